@@ -1,6 +1,7 @@
 #include "engine/ratings/regulars.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/byte_order.h"
 #include "engine/core/errors.h"
@@ -89,7 +90,8 @@ bool AdvanceRegular(TTableRecord& rec, const TDrawsArray& draws, int offset) {
     for (std::uint8_t& n : base) n = static_cast<std::uint8_t>(ShiftNumber(n, rec.Step));
     std::sort(base.begin(), base.end());
     rec.Current = base;
-    ++rec.StakesMade;
+    // A damaged count may already stand at the top of its range: it stays there.
+    if (rec.StakesMade < std::numeric_limits<std::int32_t>::max()) ++rec.StakesMade;
     return true;
 }
 

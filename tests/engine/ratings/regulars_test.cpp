@@ -62,6 +62,16 @@ TEST(Regulars, DamagedRegularsMakeNoStakes) {
     EXPECT_FALSE(damaged([](TTableRecord& r) { r.Step = -36; }));
 }
 
+TEST(Regulars, DamagedStakeCountStaysAtItsCeiling) {
+    TTableRecord rec;
+    rec.Current = {1, 2, 3, 4, 5};
+    rec.StakesMade = 2147483647;
+    ASSERT_TRUE(AdvanceRegular(rec, {}, 0));
+    EXPECT_EQ(rec.Current, (TRegularComb{2, 3, 4, 5, 6}));
+    EXPECT_EQ(rec.StakesMade, 2147483647);
+    EXPECT_EQ(RegularCellText(rec, 4), "2147483647");
+}
+
 TEST(Regulars, FileByteForByte) {
     TTableRecord rec;
     rec.Comment = "Рег";
