@@ -418,5 +418,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TAnalysisViewsTest)
+MV_GUI_TEST_MAIN(TAnalysisViewsTest)
 #include "analysis_views_test.moc"

@@ -69,5 +69,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TArchiveCheckTest)
+MV_GUI_TEST_MAIN(TArchiveCheckTest)
 #include "archive_check_test.moc"

@@ -12,6 +12,7 @@
 
 #include "engine/support/data_lock.h"
 #include "gui/support/messages.h"
+#include "gui_test_support.h"
 #include "operator_site.h"
 
 using namespace mv;
@@ -159,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TBatchRunTest)
+MV_GUI_TEST_MAIN(TBatchRunTest)
 #include "batch_run_test.moc"

@@ -443,5 +443,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TCatalogPanelTest)
+MV_GUI_TEST_MAIN(TCatalogPanelTest)
 #include "catalog_panel_test.moc"

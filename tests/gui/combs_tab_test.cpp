@@ -150,5 +150,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TCombsTabTest)
+MV_GUI_TEST_MAIN(TCombsTabTest)
 #include "combs_tab_test.moc"

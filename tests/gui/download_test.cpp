@@ -144,5 +144,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TDownloadTest)
+MV_GUI_TEST_MAIN(TDownloadTest)
 #include "download_test.moc"

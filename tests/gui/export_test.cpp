@@ -208,5 +208,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TExportTest)
+MV_GUI_TEST_MAIN(TExportTest)
 #include "export_test.moc"

@@ -211,5 +211,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TFavouritesTest)
+MV_GUI_TEST_MAIN(TFavouritesTest)
 #include "favourites_test.moc"

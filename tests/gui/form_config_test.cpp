@@ -255,5 +255,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TFormConfigTest)
+MV_GUI_TEST_MAIN(TFormConfigTest)
 #include "form_config_test.moc"

@@ -98,5 +98,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TFormShreddingTest)
+MV_GUI_TEST_MAIN(TFormShreddingTest)
 #include "form_shredding_test.moc"

@@ -211,5 +211,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TGraphsTabTest)
+MV_GUI_TEST_MAIN(TGraphsTabTest)
 #include "graphs_tab_test.moc"

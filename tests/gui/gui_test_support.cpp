@@ -6,6 +6,11 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
 #include "gui/core/form_main.h"
 #include "gui/support/messages.h"
 
@@ -48,6 +53,46 @@ QStringList RecordedMessageTexts() {
 QString LastMessageText() {
     const auto& recorded = TMessages::Recorded();
     return recorded.empty() ? QString() : recorded.back().Text;
+}
+
+namespace {
+
+std::map<std::string, TTestMain>& Registry() {
+    static std::map<std::string, TTestMain> registry;
+    return registry;
+}
+
+std::string BaseName(const char* path) {
+    std::string name(path);
+    const auto slash = name.find_last_of('/');
+    if (slash != std::string::npos) name.erase(0, slash + 1);
+    const auto dot = name.find_last_of('.');
+    if (dot != std::string::npos) name.erase(dot);
+    return name;
+}
+
+}  // namespace
+
+bool RegisterTestMain(const char* sourceFile, TTestMain main) {
+    const bool added = Registry().emplace(BaseName(sourceFile), main).second;
+    if (!added) {
+        std::fprintf(stderr, "two GUI tests are named %s\n", BaseName(sourceFile).c_str());
+        std::abort();
+    }
+    return true;
+}
+
+int RunRegisteredTest(int argc, char** argv) {
+    const auto found = argc > 1 ? Registry().find(argv[1]) : Registry().end();
+    if (found == Registry().end()) {
+        std::fprintf(stderr, "usage: %s TEST [QtTest arguments]; the tests are:\n",
+                     argc > 0 ? argv[0] : "test_gui");
+        for (const auto& [name, main] : Registry()) std::fprintf(stderr, "  %s\n", name.c_str());
+        return 2;
+    }
+    // The test sees the program's name followed by its own arguments.
+    argv[1] = argv[0];
+    return found->second(argc - 1, argv + 1);
 }
 
 QString SaveScreenshot(QWidget* widget, const QString& fileName) {

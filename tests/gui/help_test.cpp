@@ -232,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(THelpTest)
+MV_GUI_TEST_MAIN(THelpTest)
 #include "help_test.moc"

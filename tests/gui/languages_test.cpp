@@ -404,5 +404,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TLanguagesTest)
+MV_GUI_TEST_MAIN(TLanguagesTest)
 #include "languages_test.moc"

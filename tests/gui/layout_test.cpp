@@ -169,5 +169,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TLayoutTest)
+MV_GUI_TEST_MAIN(TLayoutTest)
 #include "layout_test.moc"

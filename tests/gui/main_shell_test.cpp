@@ -433,5 +433,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TMainShellTest)
+MV_GUI_TEST_MAIN(TMainShellTest)
 #include "main_shell_test.moc"

@@ -229,5 +229,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TMainWindowTest)
+MV_GUI_TEST_MAIN(TMainWindowTest)
 #include "main_window_test.moc"

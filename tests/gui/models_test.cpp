@@ -23,6 +23,7 @@
 #include "gui/stats/stats_tab.h"
 #include "gui/support/list_rows_model.h"
 #include "gui/support/sortable_list.h"
+#include "gui_test_support.h"
 #include "test_support.h"
 
 using namespace mv;
@@ -489,5 +490,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TModelsTest)
+MV_GUI_TEST_MAIN(TModelsTest)
 #include "models_test.moc"

@@ -376,5 +376,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TRatingsTabTest)
+MV_GUI_TEST_MAIN(TRatingsTabTest)
 #include "ratings_tab_test.moc"

@@ -290,5 +290,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TRegularsTabTest)
+MV_GUI_TEST_MAIN(TRegularsTabTest)
 #include "regulars_tab_test.moc"

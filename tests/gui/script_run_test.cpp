@@ -297,5 +297,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TScriptRunTest)
+MV_GUI_TEST_MAIN(TScriptRunTest)
 #include "script_run_test.moc"

@@ -264,5 +264,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TScriptTabTest)
+MV_GUI_TEST_MAIN(TScriptTabTest)
 #include "script_tab_test.moc"

@@ -183,5 +183,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TShortcutsTest)
+MV_GUI_TEST_MAIN(TShortcutsTest)
 #include "shortcuts_test.moc"

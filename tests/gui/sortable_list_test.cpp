@@ -461,10 +461,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    TSortableListTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MV_GUI_TEST_MAIN(TSortableListTest)
 
 #include "sortable_list_test.moc"

@@ -502,5 +502,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TStakesTabTest)
+MV_GUI_TEST_MAIN(TStakesTabTest)
 #include "stakes_tab_test.moc"

@@ -96,5 +96,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TStatsTabTest)
+MV_GUI_TEST_MAIN(TStatsTabTest)
 #include "stats_tab_test.moc"

@@ -130,5 +130,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TSubsystemCommandsTest)
+MV_GUI_TEST_MAIN(TSubsystemCommandsTest)
 #include "subsystem_commands_test.moc"

@@ -27,6 +27,8 @@ class TSupportWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { mv::gui::test::EnableMessageTestMode(); }
+
     void cleanup() {
         HideProgress();
         HideWait();
@@ -174,11 +176,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    mv::gui::test::EnableMessageTestMode();
-    TSupportWindowsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MV_GUI_TEST_MAIN(TSupportWindowsTest)
 
 #include "support_windows_test.moc"

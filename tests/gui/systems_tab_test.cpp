@@ -505,5 +505,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TSystemsTabTest)
+MV_GUI_TEST_MAIN(TSystemsTabTest)
 #include "systems_tab_test.moc"

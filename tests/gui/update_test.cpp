@@ -167,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TUpdateTest)
+MV_GUI_TEST_MAIN(TUpdateTest)
 #include "update_test.moc"

@@ -98,15 +98,22 @@ TEST_F(NumbersFamilyTest, GraphValues) {
 }
 
 // For every method of the list, several selections, both modes: the batch path keeps exactly
-// the combinations that per-combination Matches keeps.
-TEST_F(NumbersFamilyTest, BatchPathEqualsMatchesOnFullSet) {
+// the combinations that per-combination Matches keeps. The methods are taken in slices (every
+// kMethodSlices-th method from the slice's index on), each a test of its own, so that the
+// walks over the full set spread over the cores.
+constexpr int kMethodSlices = 8;
+
+class NumbersFamilyFullSetTest : public NumbersFamilyTest,
+                                 public ::testing::WithParamInterface<int> {};
+
+TEST_P(NumbersFamilyFullSetTest, BatchPathEqualsMatches) {
     m_draws.assign(3, TDrawRec{});
     for (int i = 0; i < 3; ++i) {
         m_draws[i].Number = i + 1;
         m_draws[i].Nums = {static_cast<std::uint8_t>(i + 1), 12, 23, 30, 35};
     }
     const std::vector<TComb> full = FullSet();
-    for (int m = 0; m < m_registry.MethodCount(); ++m) {
+    for (int m = GetParam(); m < m_registry.MethodCount(); m += kMethodSlices) {
         const std::string code = TStatList::MethodCode(m_registry.Method(m));
         auto stat = m_registry.CreateStat(m_registry.Method(m));
         // Selections: the values of two combinations, and an arbitrary key outside the range.
@@ -134,6 +141,9 @@ TEST_F(NumbersFamilyTest, BatchPathEqualsMatchesOnFullSet) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(MethodSlices, NumbersFamilyFullSetTest,
+                         ::testing::Range(0, kMethodSlices));
 
 TEST_F(NumbersFamilyTest, FilterEdgeCases) {
     const std::vector<TComb> full = FullSet();
