@@ -8,6 +8,7 @@
 #include "engine/core/game.h"
 #include "engine/core/messages.h"
 #include "engine/core/text_utils.h"
+#include "engine/stats/families/family_helpers.h"
 
 namespace mv {
 namespace {
@@ -40,11 +41,6 @@ std::array<std::uint64_t, 256> ItemBits(const TItemMap& map) {
     std::array<std::uint64_t, 256> bits{};
     for (std::size_t n = 0; n < bits.size(); ++n) bits[n] = std::uint64_t{1} << map.Item[n];
     return bits;
-}
-
-bool HasAnyKey(const TStatDrawArray& selected, const TKeyBuffer& keys) {
-    return std::any_of(keys.begin(), keys.end(),
-                       [&](const TValueKey& key) { return HasKey(selected, key); });
 }
 
 }  // namespace

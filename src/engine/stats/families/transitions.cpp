@@ -6,6 +6,7 @@
 #include "engine/core/game.h"
 #include "engine/core/messages.h"
 #include "engine/stats/families/channels.h"
+#include "engine/stats/families/family_helpers.h"
 #include "engine/stats/families/segments.h"
 
 namespace mv {
@@ -255,9 +256,6 @@ std::unique_ptr<TCombFilter> TCustomChainStat::PrepareFilter(const TStatDrawArra
 constexpr unsigned kD = sfReference;
 constexpr unsigned kSD = sfPositional | sfReference;
 constexpr std::pair<int, int> (*kNoRange)(const TConfigData&) = nullptr;
-std::pair<int, int> PositionRange(const TConfigData&) {
-    return {1, NumbersInDraw};
-}
 
 MV_CHAIN_DESCRIPTOR(TstChain2DrawsAll, "SDV2", TMsg::CapChainNumbers2, nullptr, kD, kNoRange)
 MV_CHAIN_DESCRIPTOR(TstChain2DrawsPos, "SDP2", TMsg::CapChainNumbers2Pos, nullptr, kSD, kNoRange)
