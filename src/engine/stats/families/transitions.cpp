@@ -299,12 +299,12 @@ MV_CHAIN_DESCRIPTOR(TstChain3SgmCnt, "SS3C%d", TMsg::CapChainSegmentCount3, "SS3
 
 #undef MV_CHAIN_DESCRIPTOR
 
-#define MV_CHAIN_CONSTRUCTOR(Class, ...)                 \
-    Class::Class(const TStatEnvironment& env, int index) \
-        : TCustomChainStat(env, index, __VA_ARGS__) {}
+// Items and Shape name enumerators of TChainItems and TChainShape.
+#define MV_CHAIN_CONSTRUCTOR(Class, Items, Draws, Shape, ...)     \
+    Class::Class(const TStatEnvironment& env, int index)          \
+        : TCustomChainStat(env, index, TChainItems::Items, Draws, \
+                           TChainShape::Shape __VA_OPT__(, ) __VA_ARGS__) {}
 
-using enum TChainItems;
-using enum TChainShape;
 MV_CHAIN_CONSTRUCTOR(TstChain2DrawsAll, Numbers, 2, Anywhere)
 MV_CHAIN_CONSTRUCTOR(TstChain2DrawsPos, Numbers, 2, Positions)
 MV_CHAIN_CONSTRUCTOR(TstChain2Pos, Numbers, 2, OnePosition)
