@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <bitset>
-#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,7 +27,6 @@
 namespace mv::cli {
 namespace {
 
-constexpr int kMaxInt = std::numeric_limits<int>::max();
 // The stake dialog's limits.
 constexpr int kMaxDraws = 65535;
 constexpr std::size_t kMaxComment = 64;
@@ -59,7 +57,7 @@ int List(TCliContext& context, TArgs& args) {
     const auto fromText = args.TakeOption("from");
     args.ExpectPositional(0, 0);
     const int from =
-        fromText ? IntegerOption(*fromText, 1, kMaxInt, "Некорректный номер строки") : 1;
+        fromText ? IntegerOption(*fromText, 1, IntegerOptionMax, "Некорректный номер строки") : 1;
     const auto path = context.Workspace().Paths().Stakes();
     std::string bytes;
     if (PathExists(path)) {
@@ -132,7 +130,7 @@ int Add(TCliContext& context, TArgs& args) {
     TWorkspace& ws = context.Workspace();
     TStakeRecord rec = NewStakeRecord(ws, skManual, numbers, comment);
     if (drawText)
-        rec.DrawNumber = IntegerOption(*drawText, 1, kMaxInt, "Некорректный номер тиража");
+        rec.DrawNumber = IntegerOption(*drawText, 1, IntegerOptionMax, "Некорректный номер тиража");
     const std::int64_t before = ws.Stakes().Count();
     const TStakeCheckResult result = AddStake(ws, rec, draws);
     context.Err() << "Добавлено записей: " << ws.Stakes().Count() - before << '\n';
@@ -298,8 +296,9 @@ int SystemsStake(TCliContext& context, TArgs& args) {
     context.LockDataFiles();
     context.ReadArchive();
     LoadPrices(context);
-    plan.Draw = drawText ? IntegerOption(*drawText, 1, kMaxInt, "Некорректный номер тиража")
-                         : ws.NextDrawNumber(ws.DrawsOffset());
+    plan.Draw = drawText
+                    ? IntegerOption(*drawText, 1, IntegerOptionMax, "Некорректный номер тиража")
+                    : ws.NextDrawNumber(ws.DrawsOffset());
     const std::int64_t made = MakeSystemStakes(ws, plan);
     context.Err() << "Ставок системы: " << made << '\n';
     return ExitOk;

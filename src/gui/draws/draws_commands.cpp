@@ -33,12 +33,6 @@ constexpr int kNextPanel = 1;
 constexpr int kHiddenPanel = 2;
 const char* const kListName = "lvDraws";
 const char* const kCsvFilter = TrNoop("Файлы тиражей (*.csv)");
-
-std::vector<int> ColumnWidths(const QTableView* list) {
-    std::vector<int> widths;
-    for (int c = 0; c < list->model()->columnCount(); ++c) widths.push_back(list->columnWidth(c));
-    return widths;
-}
 }  // namespace
 
 TDrawsCommands::TDrawsCommands(ICommandHost& host, const QStringList& columnCaptions)
@@ -286,14 +280,14 @@ void TDrawsCommands::RestoreSettings(const TWindowSettings& settings) {
     m_model->SetChannelColours(colours);
     m_host.Action(QStringLiteral("ViewColorDraws"))->setChecked(colours);
     const auto widths =
-        ReadSaneColumnWidths(settings, MainWindowSection, kListName, ColumnWidths(m_list));
+        ReadSaneColumnWidths(settings, MainWindowSection, kListName, TableColumnWidths(*m_list));
     for (std::size_t c = 0; c < widths.size(); ++c) {
         m_list->setColumnWidth(static_cast<int>(c), widths[c]);
     }
 }
 
 void TDrawsCommands::SaveSettings(TWindowSettings& settings) const {
-    settings.WriteColumnWidths(MainWindowSection, kListName, ColumnWidths(m_list));
+    settings.WriteColumnWidths(MainWindowSection, kListName, TableColumnWidths(*m_list));
 }
 
 }  // namespace mv::gui

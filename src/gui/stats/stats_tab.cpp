@@ -33,7 +33,6 @@
 
 namespace mv::gui {
 namespace {
-const std::string kSection = MainWindowSection;
 const char* const kListName = "lvDrawsStat";
 constexpr int kDesignedWindow = 1000;
 constexpr int kDesignedChartHeight = 200;
@@ -278,15 +277,15 @@ void TStatsTab::RestoreSettings(const TWindowSettings& settings) {
         ReadMainSetting(settings, MainWindowKey::DrawsStatHeight, kDesignedChartHeight),
         kDesignedChartHeight);
     if (chartHeight > 0) m_splitter->setSizes({std::max(100, height() - chartHeight), chartHeight});
-    m_list->RestoreColumnWidths(settings, kSection, kListName);
-    m_list->RestoreSortState(settings, kSection, kListName);
+    m_list->RestoreColumnWidths(settings, MainWindowSection, kListName);
+    m_list->RestoreSortState(settings, MainWindowSection, kListName);
 }
 
 void TStatsTab::SaveSettings(TWindowSettings& settings) const {
     WriteMainSetting(settings, MainWindowKey::DrawsStatLen, m_window->value());
     WriteMainSetting(settings, MainWindowKey::DrawsStatHeight, m_splitter->sizes().value(1));
-    m_list->SaveColumnWidths(settings, kSection, kListName);
-    m_list->SaveSortState(settings, kSection, kListName);
+    m_list->SaveColumnWidths(settings, MainWindowSection, kListName);
+    m_list->SaveSortState(settings, MainWindowSection, kListName);
 }
 
 }  // namespace mv::gui

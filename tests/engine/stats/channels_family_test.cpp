@@ -20,13 +20,6 @@ using Strings = std::vector<std::string>;
 const char* const kCodes[] = {"CHAN", "CHNV", "CHNC", "CHN1", "CHN3", "KCM2",
                               "KCM3", "KCM4", "KCS2", "KCS3", "KCS4"};
 
-TValueKey Key(std::initializer_list<int> parts) {
-    TValueKey key;
-    int part = 1;
-    for (const int p : parts) key.SetK(part++, p);
-    return key;
-}
-
 class ChannelsFamilyTest : public test::TFamilyTest {
 protected:
     void SetSize(int size) {

@@ -19,13 +19,6 @@ using Strings = std::vector<std::string>;
 
 const char* const kCodes[] = {"DIFA", "DIFM", "DIFD", "DIFO", "DIFK", "KDS2", "KDS3", "KDS4"};
 
-TValueKey Key(std::initializer_list<int> parts) {
-    TValueKey key;
-    int part = 1;
-    for (const int p : parts) key.SetK(part++, p);
-    return key;
-}
-
 class DifferencesFamilyTest : public test::TFamilyTest {
 protected:
     void SetDraws(const std::vector<std::pair<int, Nums>>& draws) {

@@ -21,13 +21,6 @@ const char* const kCodes[] = {"COLS", "ROWS", "COLV", "ROWV", "COLN", "ROWN",
                               "COLM", "ROWM", "COLA", "ROWA", "COLC", "ROWC",
                               "COL2", "ROW9", "KFM2", "KFS3", "KRM4", "KRS2"};
 
-TValueKey Key(std::initializer_list<int> parts) {
-    TValueKey key;
-    int part = 1;
-    for (const int p : parts) key.SetK(part++, p);
-    return key;
-}
-
 class MatrixFamilyTest : public test::TFamilyTest {
 protected:
     void SetCols(int cols) {

@@ -34,13 +34,6 @@ const std::string kOnlyOneAndNine = std::string(35, '1') + "9";
 const std::string kThree =
     std::string(12, '3') + std::string(12, '1') + std::string(9, '2') + std::string(3, '3');
 
-TValueKey Key(std::initializer_list<int> parts) {
-    TValueKey key;
-    int part = 1;
-    for (const int p : parts) key.SetK(part++, p);
-    return key;
-}
-
 class SegmentsFamilyTest : public test::TFamilyTest {
 protected:
     void SetLayout(const std::string& layout) {
