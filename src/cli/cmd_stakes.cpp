@@ -53,7 +53,7 @@ std::vector<std::string> StakeRow(const TStakeRecord& rec) {
 
 // The stakes table, from grid row --from (the first record is row 1). Reading takes no lock:
 // the file is only read, whole records only.
-int List(TCliContext& context, TArgs& args) {
+int StakesList(TCliContext& context, TArgs& args) {
     const auto fromText = args.TakeOption("from");
     args.ExpectPositional(0, 0);
     const int from =
@@ -115,7 +115,7 @@ void ReportCheck(TCliContext& context, const TStakeCheckResult& result) {
     context.Err() << "Проверено ставок: " << result.CheckedCount << '\n';
 }
 
-int Add(TCliContext& context, TArgs& args) {
+int StakesAdd(TCliContext& context, TArgs& args) {
     const auto drawText = args.TakeOption("draw");
     const auto drawsText = args.TakeOption("draws");
     const auto commentText = args.TakeOption("comment");
@@ -140,7 +140,7 @@ int Add(TCliContext& context, TArgs& args) {
 
 // Checks the stakes; prints how many were checked now and the total profit of every checked
 // stake of the file.
-int Check(TCliContext& context, TArgs& args) {
+int StakesCheck(TCliContext& context, TArgs& args) {
     args.ExpectPositional(0, 0);
     context.LockDataFiles();
     context.ReadArchive();
@@ -174,7 +174,7 @@ int ConditionArgument(const std::string& op) {
 
 // Deletes the stakes whose match count satisfies the condition (unchecked stakes count as
 // -1); markers stay.
-int Delete(TCliContext& context, TArgs& args) {
+int StakesDelete(TCliContext& context, TArgs& args) {
     const auto op = args.TakeOption("matches");
     args.ExpectPositional(1, 1);
     if (!op) throw EUsageError("Не указано условие (--matches УСЛОВИЕ ЧИСЛО)");
@@ -305,12 +305,13 @@ int SystemsStake(TCliContext& context, TArgs& args) {
 }
 
 const TCommand kStakesCommands[] = {
-    {"list", "[--from N]", "ставки (с N-й строки), как в таблице ставок", &List},
+    {"list", "[--from N]", "ставки (с N-й строки), как в таблице ставок", &StakesList},
     {"add", "\"n1;n2;n3;n4;n5\" [--draw N] [--draws K] [--comment ТЕКСТ]",
-     "сделать ставку на тираж N (по умолчанию - следующий) и K-1 следующих, затем проверить", &Add},
-    {"check", "", "проверить ставки по архиву: сколько проверено и суммарный профит", &Check},
+     "сделать ставку на тираж N (по умолчанию - следующий) и K-1 следующих, затем проверить",
+     &StakesAdd},
+    {"check", "", "проверить ставки по архиву: сколько проверено и суммарный профит", &StakesCheck},
     {"delete", "--matches (=|>|>=|<|<=) ЧИСЛО", "удалить ставки по числу совпадений (нужен --yes)",
-     &Delete},
+     &StakesDelete},
 };
 const TCommand kSystemsCommands[] = {
     {"list", "", "системы в папке Systems каталога данных", &SystemsList},

@@ -13,7 +13,7 @@
 namespace mv {
 namespace {
 
-constexpr int kGroup = 3;
+constexpr int kChannelsGroup = 3;
 
 // Items lie in 0..36, so one item takes 6 bits of a tuple code and a bit of a 64-bit mask.
 constexpr int kItemBits = 6;
@@ -435,7 +435,7 @@ std::unique_ptr<TCombFilter> TCustomItemTupleStat::PrepareFilter(const TStatDraw
 const TStatClass TstChannels::Descriptor = {.Name = "TstChannels",
                                             .Code = "CHAN",
                                             .Caption = TMsg::CapChannels,
-                                            .Group = kGroup,
+                                            .Group = kChannelsGroup,
                                             .Flags = sfNorm,
                                             .Create = CreateStat<TstChannels>,
                                             .ValuesPerComb = {NumbersInDraw, NumbersInDraw}};
@@ -456,7 +456,7 @@ std::int32_t TstChannels::ParseValue(const std::string& text) const {
 const TStatClass TstChanValues::Descriptor = {.Name = "TstChanValues",
                                               .Code = "CHNV",
                                               .Caption = TMsg::CapChannelNumberCount,
-                                              .Group = kGroup,
+                                              .Group = kChannelsGroup,
                                               .Flags = sfNorm,
                                               .HasValueList = false,
                                               .Create = CreateStat<TstChanValues>,
@@ -475,7 +475,7 @@ std::string TstChanValues::ItemText(int item) const {
 const TStatClass TstChanCount::Descriptor = {.Name = "TstChanCount",
                                              .Code = "CHNC",
                                              .Caption = TMsg::CapChannelCount,
-                                             .Group = kGroup,
+                                             .Group = kChannelsGroup,
                                              .Flags = sfNorm,
                                              .HasGraph = true,
                                              .Create = CreateStat<TstChanCount>};
@@ -488,7 +488,7 @@ const TStatClass TstChnValCnt::Descriptor = {.Name = "TstChnValCnt",
                                              .Code = "CHN%d",
                                              .Caption = TMsg::CapChannelIndexCount,
                                              .HelpCode = "CHNx",
-                                             .Group = kGroup,
+                                             .Group = kChannelsGroup,
                                              .Flags = sfNorm,
                                              .HasGraph = true,
                                              .IndexRange = ChannelRange,
@@ -502,7 +502,7 @@ TstChnValCnt::TstChnValCnt(const TStatEnvironment& env, int index)
     const TStatClass Class::Descriptor = {.Name = #Class,                        \
                                           .Code = CodeText,                      \
                                           .Caption = CaptionText,                \
-                                          .Group = kGroup,                       \
+                                          .Group = kChannelsGroup,               \
                                           .Flags = sfPositional,                 \
                                           .HasValueList = false,                 \
                                           .Create = CreateStat<Class>,           \

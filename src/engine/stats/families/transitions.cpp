@@ -12,7 +12,7 @@
 namespace mv {
 namespace {
 
-constexpr int kGroup = 10;
+constexpr int kTransitionsGroup = 10;
 
 std::pair<int, int> ChannelCountRange(const TConfigData& config) {
     if (config.ChannelSize <= 0) return {0, -1};
@@ -28,7 +28,7 @@ std::pair<int, int> SegmentCountRange(const TConfigData& config) {
     return {low, high};
 }
 
-TItemTable ItemsOf(TChainItems kind, const TConfigData& config) {
+TItemTable ChainItemTable(TChainItems kind, const TConfigData& config) {
     switch (kind) {
         case TChainItems::Channels:
             return ChannelItems(config);
@@ -62,7 +62,7 @@ TCustomChainStat::TCustomChainStat(const TStatEnvironment& env, int index, TChai
       m_shape(shape),
       m_inside(inside),
       m_channelSize(ChannelSizeOf(*env.Config)),
-      m_items(ItemsOf(items, *env.Config)),
+      m_items(ChainItemTable(items, *env.Config)),
       m_channels(ChannelItems(*env.Config)) {}
 
 std::string TCustomChainStat::ValueText(const TStatValueRec& value) const {
@@ -246,7 +246,7 @@ std::unique_ptr<TCombFilter> TCustomChainStat::PrepareFilter(const TStatDrawArra
                                           .Code = CodeText,                          \
                                           .Caption = CaptionText,                    \
                                           .HelpCode = HelpText,                      \
-                                          .Group = kGroup,                           \
+                                          .Group = kTransitionsGroup,                \
                                           .Flags = FlagBits,                         \
                                           .HasValueList = false,                     \
                                           .IndexRange = Range,                       \
