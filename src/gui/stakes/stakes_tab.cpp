@@ -16,7 +16,7 @@
 namespace mv::gui {
 namespace {
 constexpr const char* kGridName = "sgStakes";
-constexpr int kRowHeight = 20;
+constexpr int kStakesRowHeight = 20;
 // Room around a caption: the header's own margins and the sort indicator's gap.
 constexpr int kCaptionMargin = 14;
 }  // namespace
@@ -37,7 +37,7 @@ TStakesTab::TStakesTab(const TStakesFile& file, QWidget* parent) : QWidget(paren
     // Every row has the same height, so the view never measures rows: a long file scrolls
     // as fast as a short one.
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    m_grid->verticalHeader()->setDefaultSectionSize(kStakesRowHeight);
     m_grid->horizontalHeader()->setStretchLastSection(false);
     m_grid->horizontalHeader()->setHighlightSections(false);
     // The designed widths suit a small font; in a larger one a column is as wide as its
