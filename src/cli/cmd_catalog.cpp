@@ -105,7 +105,7 @@ int CatalogPublish(TCliContext& context, TArgs& args) {
     return ExitOk;
 }
 
-const TCommand kCommands[] = {
+const TCommand kCatalogCommands[] = {
     {"list", "[--filter N] [--user ИМЯ] [--mail АДРЕС]",
      "online-каталог сценариев: N - фильтр 0..7 (0 скрытые, 1 все, 2 все кроме скрытых - по "
      "умолчанию, 3 мои, 4 публичные, 5 с моими оценками, 6 без моих оценок, 7 новые)",
@@ -117,12 +117,12 @@ const TCommand kCommands[] = {
      "[--mail АДРЕС]",
      "опубликовать сценарий в online-каталоге; печатает номер записи", &CatalogPublish},
 };
-const TCommandGroup kGroup{"catalog", kCommands};
+const TCommandGroup kCatalogGroup{"catalog", kCatalogCommands};
 
 }  // namespace
 
 const TCommandGroup& CatalogCommands() {
-    return kGroup;
+    return kCatalogGroup;
 }
 
 // The systems catalog: the entry's number, then the list's columns.

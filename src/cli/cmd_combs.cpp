@@ -1,7 +1,6 @@
 // marvolet combs generate | filter | prefetch
 
 #include <algorithm>
-#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,8 +20,6 @@
 
 namespace mv::cli {
 namespace {
-
-constexpr int kMaxInt = std::numeric_limits<int>::max();
 
 // The working list as the command's result: into the file when one is named (the count on
 // stdout), else as a table on stdout (the count on stderr).
@@ -59,7 +56,8 @@ int Generate(TCliContext& context, TArgs& args) {
     const auto out = args.TakeOption("out");
     args.ExpectPositional(0, 0);
     const int exclude =
-        excludeText ? IntegerOption(*excludeText, 0, kMaxInt, "Некорректное число тиражей") : 0;
+        excludeText ? IntegerOption(*excludeText, 0, IntegerOptionMax, "Некорректное число тиражей")
+                    : 0;
 
     TWorkspace& ws = context.Workspace();
     ws.Stats().LoadGenerateSettings(ws.Paths().Config());
@@ -111,7 +109,7 @@ int Filter(TCliContext& context, TArgs& args) {
     if (keep == remove) throw EUsageError("Укажите один из параметров --keep или --remove");
     if (!windowText) throw EUsageError("Не указана длина окна (--window N)");
     if (!out) throw EUsageError("Не указан файл результата (--out ФАЙЛ.lcv)");
-    const int window = IntegerOption(*windowText, 1, kMaxInt, "Некорректная длина окна");
+    const int window = IntegerOption(*windowText, 1, IntegerOptionMax, "Некорректная длина окна");
 
     LoadRegistry(context);
     TWorkspace& ws = context.Workspace();

@@ -14,7 +14,7 @@ namespace {
 
 // Every key of the configuration file with the value the program works with; values that
 // come from the defaults are marked. Reading needs no lock: nothing is changed.
-int Show(TCliContext& context, TArgs& args) {
+int ConfigShow(TCliContext& context, TArgs& args) {
     args.ExpectPositional(0, 0);
     for (const std::string& line :
          RenderEffectiveConfiguration(context.Workspace().Paths().Config())) {
@@ -25,7 +25,7 @@ int Show(TCliContext& context, TArgs& args) {
 
 // The stored proxy settings; with options they are changed and saved first. Automatic mode
 // keeps no server, credentials or port, as the proxy dialog does.
-int Proxy(TCliContext& context, TArgs& args) {
+int ConfigProxy(TCliContext& context, TArgs& args) {
     const auto mode = args.TakeOption("mode");
     const auto server = args.TakeOption("server");
     const auto port = args.TakeOption("port");
@@ -63,18 +63,18 @@ int Proxy(TCliContext& context, TArgs& args) {
     return ExitOk;
 }
 
-const TCommand kCommands[] = {
-    {"show", "", "действующие параметры файла конфигурации (умолчания помечены)", &Show},
+const TCommand kConfigCommands[] = {
+    {"show", "", "действующие параметры файла конфигурации (умолчания помечены)", &ConfigShow},
     {"proxy", "[--mode 0|1|2] [--server S] [--port P] [--user U] [--password W]",
-     "параметры proxy-сервера (с параметрами: изменить и сохранить)", &Proxy},
+     "параметры proxy-сервера (с параметрами: изменить и сохранить)", &ConfigProxy},
 };
 
-const TCommandGroup kGroup{"config", kCommands};
+const TCommandGroup kConfigGroup{"config", kConfigCommands};
 
 }  // namespace
 
 const TCommandGroup& ConfigCommands() {
-    return kGroup;
+    return kConfigGroup;
 }
 
 }  // namespace mv::cli

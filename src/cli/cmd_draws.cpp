@@ -43,7 +43,7 @@ std::int32_t DrawNumberArgument(const std::string& text, std::int32_t largest) {
     return number;
 }
 
-int List(TCliContext& context, TArgs& args) {
+int DrawsList(TCliContext& context, TArgs& args) {
     const bool sorted = args.TakeFlag("sorted");
     args.ExpectPositional(0, 0);
     context.ReadArchive();
@@ -56,7 +56,7 @@ int List(TCliContext& context, TArgs& args) {
     return ExitOk;
 }
 
-int Import(TCliContext& context, TArgs& args) {
+int DrawsImport(TCliContext& context, TArgs& args) {
     args.ExpectPositional(1, 1);
     context.LockDataFiles();
     context.ReadArchive();
@@ -65,7 +65,7 @@ int Import(TCliContext& context, TArgs& args) {
     return ExitOk;
 }
 
-int Export(TCliContext& context, TArgs& args) {
+int DrawsExport(TCliContext& context, TArgs& args) {
     args.ExpectPositional(1, 1);
     context.ReadArchive();
     context.Workspace().ExportDrawsCsv(args[0]);
@@ -79,7 +79,7 @@ std::string DateArgument(const TArgs& args) {
     return DrawDateText(ParseDrawDate(args[2]));
 }
 
-int Add(TCliContext& context, TArgs& args) {
+int DrawsAdd(TCliContext& context, TArgs& args) {
     args.ExpectPositional(2, 3);
     const std::int32_t number = DrawNumberArgument(args[0], MaxDrawNumber);
     const auto entry = ParseDrawEntry(args[1]);
@@ -92,7 +92,7 @@ int Add(TCliContext& context, TArgs& args) {
     return ExitOk;
 }
 
-int Delete(TCliContext& context, TArgs& args) {
+int DrawsDelete(TCliContext& context, TArgs& args) {
     args.ExpectPositional(1, static_cast<std::size_t>(-1));
     std::vector<std::int32_t> numbers;
     for (std::size_t i = 0; i < args.Count(); ++i) {
@@ -121,7 +121,7 @@ int Delete(TCliContext& context, TArgs& args) {
 
 // One line per finding of the archive check and a summary; exit 1 when anything but a
 // notice (a gap in the numbering) was found. Reading needs no lock: nothing is changed.
-int Check(TCliContext& context, TArgs& args) {
+int DrawsCheck(TCliContext& context, TArgs& args) {
     args.ExpectPositional(0, 0);
     context.ReadArchive();
     const TDrawsArray& draws = context.Workspace().DrawArchive();
@@ -142,7 +142,7 @@ std::string FewNumbers(const std::vector<std::int32_t>& numbers) {
 }
 
 // One attempt: nobody is there to answer a retry question. The stored proxy settings apply.
-int Download(TCliContext& context, TArgs& args) {
+int DrawsDownload(TCliContext& context, TArgs& args) {
     const auto url = args.TakeOption("url");
     args.ExpectPositional(0, 0);
     context.LockDataFiles();
@@ -167,25 +167,27 @@ int Download(TCliContext& context, TArgs& args) {
     return ExitOk;
 }
 
-const TCommand kCommands[] = {
-    {"list", "[--sorted]", "архив тиражей, новые сверху; --sorted - числа по возрастанию", &List},
-    {"import", "ФАЙЛ.csv", "добавить тиражи из CSV-файла", &Import},
-    {"export", "ФАЙЛ.csv", "выгрузить архив в CSV-файл", &Export},
-    {"check", "", "проверка архива: повторы и пропуски номеров, некорректные числа и даты", &Check},
+const TCommand kDrawsCommands[] = {
+    {"list", "[--sorted]", "архив тиражей, новые сверху; --sorted - числа по возрастанию",
+     &DrawsList},
+    {"import", "ФАЙЛ.csv", "добавить тиражи из CSV-файла", &DrawsImport},
+    {"export", "ФАЙЛ.csv", "выгрузить архив в CSV-файл", &DrawsExport},
+    {"check", "", "проверка архива: повторы и пропуски номеров, некорректные числа и даты",
+     &DrawsCheck},
     {"add", "НОМЕР \"n1;n2;n3;n4;n5;доп\" [дд.мм.гггг]", "добавить тираж (без даты - сегодняшняя)",
-     &Add},
-    {"delete", "НОМЕР...", "удалить тиражи с этими номерами (нужен --yes)", &Delete},
+     &DrawsAdd},
+    {"delete", "НОМЕР...", "удалить тиражи с этими номерами (нужен --yes)", &DrawsDelete},
     {"download", "[--url АДРЕС]",
      "загрузить новые тиражи с сайта лотереи (адрес - DOWNLOAD/DrawsUrl файла конфигурации)",
-     &Download},
+     &DrawsDownload},
 };
 
-const TCommandGroup kGroup{"draws", kCommands};
+const TCommandGroup kDrawsGroup{"draws", kDrawsCommands};
 
 }  // namespace
 
 const TCommandGroup& DrawsCommands() {
-    return kGroup;
+    return kDrawsGroup;
 }
 
 }  // namespace mv::cli

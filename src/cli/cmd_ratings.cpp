@@ -27,7 +27,7 @@ int SortColumnOption(const std::string& text) {
 
 // The rating rows as the list shows them, numbered from 1, with the distance from chance of
 // each row as two extra columns.
-int List(TCliContext& context, TArgs& args) {
+int RatingsList(TCliContext& context, TArgs& args) {
     const auto modeText = args.TakeOption("mode");
     const auto sortText = args.TakeOption("sort");
     const bool descending = args.TakeFlag("desc");
@@ -52,7 +52,7 @@ int List(TCliContext& context, TArgs& args) {
     return ExitOk;
 }
 
-int Rebuild(TCliContext& context, TArgs& args) {
+int RatingsRebuild(TCliContext& context, TArgs& args) {
     args.ExpectPositional(0, 0);
     context.LockDataFiles();
     TWorkspace& ws = context.Workspace();
@@ -68,7 +68,7 @@ int Rebuild(TCliContext& context, TArgs& args) {
 
 // With --identity the file ends with the identity of the data the ratings stand beside: the
 // archive, the configuration's prize table and cost at offset 0, and this program.
-int Export(TCliContext& context, TArgs& args) {
+int RatingsExport(TCliContext& context, TArgs& args) {
     const bool withIdentity = args.TakeFlag("identity");
     args.ExpectPositional(1, 1);
     TWorkspace& ws = context.Workspace();
@@ -84,7 +84,7 @@ int Export(TCliContext& context, TArgs& args) {
 }
 
 // The rows (numbers as `list` prints them) appended to the current scenario as lines.
-int ToScenario(TCliContext& context, TArgs& args) {
+int RatingsToScenario(TCliContext& context, TArgs& args) {
     args.ExpectPositional(1, 1000);
     context.LockDataFiles();
     TWorkspace& ws = context.Workspace();
@@ -106,11 +106,12 @@ int ToScenario(TCliContext& context, TArgs& args) {
 
 const TCommand kRatingsCommands[] = {
     {"list", "[--mode 0|1|2] [--sort СТОЛБЕЦ] [--desc]",
-     "рейтинг ставок по комментариям, с отклонением от случайного угадывания (z, p)", &List},
-    {"rebuild", "", "пересчитать рейтинг по текущим ставкам (нужен --yes)", &Rebuild},
+     "рейтинг ставок по комментариям, с отклонением от случайного угадывания (z, p)", &RatingsList},
+    {"rebuild", "", "пересчитать рейтинг по текущим ставкам (нужен --yes)", &RatingsRebuild},
     {"export", "ФАЙЛ.csv [--identity]",
-     "экспорт рейтинга в CSV-файл (--identity: последней строкой идентификатор запуска)", &Export},
-    {"to-scenario", "СТРОКА...", "добавить строки рейтинга в текущий сценарий", &ToScenario},
+     "экспорт рейтинга в CSV-файл (--identity: последней строкой идентификатор запуска)",
+     &RatingsExport},
+    {"to-scenario", "СТРОКА...", "добавить строки рейтинга в текущий сценарий", &RatingsToScenario},
 };
 const TCommandGroup kRatingsGroup{"ratings", kRatingsCommands};
 

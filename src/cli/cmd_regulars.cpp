@@ -17,9 +17,9 @@
 namespace mv::cli {
 namespace {
 
-constexpr int kMaxDraws = 65535;
+constexpr int kMaxStakeDraws = 65535;
 
-int List(TCliContext& context, TArgs& args) {
+int RegularsList(TCliContext& context, TArgs& args) {
     args.ExpectPositional(0, 0);
     const TRegulars regulars = LoadRegulars(RegularsPath(context.Workspace()));
     std::vector<std::string> header = {"№"};
@@ -36,7 +36,7 @@ int List(TCliContext& context, TArgs& args) {
 
 // One regular: with --last-draw its base is the last visible draw, otherwise --start gives its
 // constant start combination.
-int Add(TCliContext& context, TArgs& args) {
+int RegularsAdd(TCliContext& context, TArgs& args) {
     const auto comment = args.TakeOption("comment");
     const auto startText = args.TakeOption("start");
     const auto stepText = args.TakeOption("step");
@@ -67,11 +67,11 @@ std::size_t RowArgument(const std::string& text, const TRegulars& regulars) {
 }
 
 // The next stake of a regular for the draw after the last one, for --draws draws.
-int Stake(TCliContext& context, TArgs& args) {
+int RegularsStake(TCliContext& context, TArgs& args) {
     const auto drawsText = args.TakeOption("draws");
     args.ExpectPositional(1, 1);
     const int draws =
-        drawsText ? IntegerOption(*drawsText, 1, kMaxDraws, "Некорректное число тиражей") : 1;
+        drawsText ? IntegerOption(*drawsText, 1, kMaxStakeDraws, "Некорректное число тиражей") : 1;
     context.LockDataFiles();
     context.ReadArchive();
     TWorkspace& ws = context.Workspace();
@@ -90,7 +90,7 @@ int Stake(TCliContext& context, TArgs& args) {
 }
 
 // The test over the last --passes draws for the given regulars (all without any).
-int Test(TCliContext& context, TArgs& args) {
+int RegularsTest(TCliContext& context, TArgs& args) {
     const auto passesText = args.TakeOption("passes");
     args.ExpectPositional(0, 1000);
     if (!passesText) throw EUsageError("Не указано число тиражей (--passes N)");
@@ -113,12 +113,12 @@ int Test(TCliContext& context, TArgs& args) {
 }
 
 const TCommand kRegularsCommands[] = {
-    {"list", "", "регулярные ставки", &List},
+    {"list", "", "регулярные ставки", &RegularsList},
     {"add", "[--comment ТЕКСТ] (--start \"n1;...;n5\" | --last-draw) [--step -36..36]",
-     "добавить регулярную ставку", &Add},
-    {"stake", "СТРОКА [--draws K]", "сделать ставку по регуляру", &Stake},
+     "добавить регулярную ставку", &RegularsAdd},
+    {"stake", "СТРОКА [--draws K]", "сделать ставку по регуляру", &RegularsStake},
     {"test", "--passes N [СТРОКА...]",
-     "тест регуляров на N прошедших тиражах (все регуляры, если строки не указаны)", &Test},
+     "тест регуляров на N прошедших тиражах (все регуляры, если строки не указаны)", &RegularsTest},
 };
 const TCommandGroup kRegularsGroup{"regulars", kRegularsCommands};
 

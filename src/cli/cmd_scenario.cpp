@@ -49,7 +49,7 @@ void ReportUnknownMethods(std::ostream& err, int lineNumber, const TScriptLine& 
 // The scenario list of a scenario file: comment, options and the seven filters as the
 // scenario tab shows them; a separator is a row of empty cells. Reads only the file and the
 // configuration, so no lock is taken.
-int Show(TCliContext& context, TArgs& args) {
+int ScenarioShow(TCliContext& context, TArgs& args) {
     args.ExpectPositional(1, 1);
     LoadMethodList(context);
     const TStatList& registry = context.Workspace().Stats();
@@ -161,17 +161,17 @@ int RunScenario(TCliContext& context, TArgs& args, bool test) {
     return ExitOk;
 }
 
-int Run(TCliContext& context, TArgs& args) {
+int ScenarioRun(TCliContext& context, TArgs& args) {
     return RunScenario(context, args, false);
 }
 
-int Test(TCliContext& context, TArgs& args) {
+int ScenarioTest(TCliContext& context, TArgs& args) {
     return RunScenario(context, args, true);
 }
 
 // Deletes the execution logs of the data directory. The lock is taken because a running
 // program may be writing one of them.
-int DeleteLogs(TCliContext& context, TArgs& args) {
+int ScenarioDeleteLogs(TCliContext& context, TArgs& args) {
     args.ExpectPositional(0, 0);
     context.LockDataFiles();
     const std::optional<TOperation> operation = LogsDelete(context.Workspace());
@@ -183,25 +183,26 @@ int DeleteLogs(TCliContext& context, TArgs& args) {
     return operation->Status <= ssDone ? ExitOk : ExitError;
 }
 
-const TCommand kCommands[] = {
+const TCommand kScenarioCommands[] = {
     {"show", "FILE.lsc",
      "строки сценария: комментарий, опции и семь фильтров, как их показывает список сценария",
-     &Show},
+     &ScenarioShow},
     {"run", "FILE.lsc [--log] [--seed N]",
-     "прогноз по сценарию при текущем смещении: ставки в файл ставок", &Run},
+     "прогноз по сценарию при текущем смещении: ставки в файл ставок", &ScenarioRun},
     {"test", "FILE.lsc --passes N [--log] [--seed N]",
      "тест сценария на N последних тиражах: ставки, совпадения и доход рядом со случайными "
      "ставками, и идентификатор запуска; --seed задает выбор ставок в режиме \"Случайно\"",
-     &Test},
-    {"delete-logs", "", "удалить журналы выполнения сценариев (ScriptLog_*.txt)", &DeleteLogs},
+     &ScenarioTest},
+    {"delete-logs", "", "удалить журналы выполнения сценариев (ScriptLog_*.txt)",
+     &ScenarioDeleteLogs},
 };
 
-const TCommandGroup kGroup{"scenario", kCommands};
+const TCommandGroup kScenarioGroup{"scenario", kScenarioCommands};
 
 }  // namespace
 
 const TCommandGroup& ScenarioCommands() {
-    return kGroup;
+    return kScenarioGroup;
 }
 
 }  // namespace mv::cli

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <bitset>
-#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,7 +27,6 @@
 namespace mv::cli {
 namespace {
 
-constexpr int kMaxInt = std::numeric_limits<int>::max();
 // The stake dialog's limits.
 constexpr int kMaxDraws = 65535;
 constexpr std::size_t kMaxComment = 64;
@@ -55,11 +53,11 @@ std::vector<std::string> StakeRow(const TStakeRecord& rec) {
 
 // The stakes table, from grid row --from (the first record is row 1). Reading takes no lock:
 // the file is only read, whole records only.
-int List(TCliContext& context, TArgs& args) {
+int StakesList(TCliContext& context, TArgs& args) {
     const auto fromText = args.TakeOption("from");
     args.ExpectPositional(0, 0);
     const int from =
-        fromText ? IntegerOption(*fromText, 1, kMaxInt, "Некорректный номер строки") : 1;
+        fromText ? IntegerOption(*fromText, 1, IntegerOptionMax, "Некорректный номер строки") : 1;
     const auto path = context.Workspace().Paths().Stakes();
     std::string bytes;
     if (PathExists(path)) {
@@ -117,7 +115,7 @@ void ReportCheck(TCliContext& context, const TStakeCheckResult& result) {
     context.Err() << "Проверено ставок: " << result.CheckedCount << '\n';
 }
 
-int Add(TCliContext& context, TArgs& args) {
+int StakesAdd(TCliContext& context, TArgs& args) {
     const auto drawText = args.TakeOption("draw");
     const auto drawsText = args.TakeOption("draws");
     const auto commentText = args.TakeOption("comment");
@@ -132,7 +130,7 @@ int Add(TCliContext& context, TArgs& args) {
     TWorkspace& ws = context.Workspace();
     TStakeRecord rec = NewStakeRecord(ws, skManual, numbers, comment);
     if (drawText)
-        rec.DrawNumber = IntegerOption(*drawText, 1, kMaxInt, "Некорректный номер тиража");
+        rec.DrawNumber = IntegerOption(*drawText, 1, IntegerOptionMax, "Некорректный номер тиража");
     const std::int64_t before = ws.Stakes().Count();
     const TStakeCheckResult result = AddStake(ws, rec, draws);
     context.Err() << "Добавлено записей: " << ws.Stakes().Count() - before << '\n';
@@ -142,7 +140,7 @@ int Add(TCliContext& context, TArgs& args) {
 
 // Checks the stakes; prints how many were checked now and the total profit of every checked
 // stake of the file.
-int Check(TCliContext& context, TArgs& args) {
+int StakesCheck(TCliContext& context, TArgs& args) {
     args.ExpectPositional(0, 0);
     context.LockDataFiles();
     context.ReadArchive();
@@ -176,7 +174,7 @@ int ConditionArgument(const std::string& op) {
 
 // Deletes the stakes whose match count satisfies the condition (unchecked stakes count as
 // -1); markers stay.
-int Delete(TCliContext& context, TArgs& args) {
+int StakesDelete(TCliContext& context, TArgs& args) {
     const auto op = args.TakeOption("matches");
     args.ExpectPositional(1, 1);
     if (!op) throw EUsageError("Не указано условие (--matches УСЛОВИЕ ЧИСЛО)");
@@ -298,20 +296,22 @@ int SystemsStake(TCliContext& context, TArgs& args) {
     context.LockDataFiles();
     context.ReadArchive();
     LoadPrices(context);
-    plan.Draw = drawText ? IntegerOption(*drawText, 1, kMaxInt, "Некорректный номер тиража")
-                         : ws.NextDrawNumber(ws.DrawsOffset());
+    plan.Draw = drawText
+                    ? IntegerOption(*drawText, 1, IntegerOptionMax, "Некорректный номер тиража")
+                    : ws.NextDrawNumber(ws.DrawsOffset());
     const std::int64_t made = MakeSystemStakes(ws, plan);
     context.Err() << "Ставок системы: " << made << '\n';
     return ExitOk;
 }
 
 const TCommand kStakesCommands[] = {
-    {"list", "[--from N]", "ставки (с N-й строки), как в таблице ставок", &List},
+    {"list", "[--from N]", "ставки (с N-й строки), как в таблице ставок", &StakesList},
     {"add", "\"n1;n2;n3;n4;n5\" [--draw N] [--draws K] [--comment ТЕКСТ]",
-     "сделать ставку на тираж N (по умолчанию - следующий) и K-1 следующих, затем проверить", &Add},
-    {"check", "", "проверить ставки по архиву: сколько проверено и суммарный профит", &Check},
+     "сделать ставку на тираж N (по умолчанию - следующий) и K-1 следующих, затем проверить",
+     &StakesAdd},
+    {"check", "", "проверить ставки по архиву: сколько проверено и суммарный профит", &StakesCheck},
     {"delete", "--matches (=|>|>=|<|<=) ЧИСЛО", "удалить ставки по числу совпадений (нужен --yes)",
-     &Delete},
+     &StakesDelete},
 };
 const TCommand kSystemsCommands[] = {
     {"list", "", "системы в папке Systems каталога данных", &SystemsList},

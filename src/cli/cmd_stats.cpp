@@ -1,7 +1,6 @@
 // marvolet stats table | methods | graph
 
 #include <algorithm>
-#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,9 +33,9 @@ TWindowArgs TakeWindowArgs(TArgs& args, int defaultWindow) {
     w.Sorted = args.TakeFlag("sorted");
     const auto windowText = args.TakeOption("window");
     w.Offset = OffsetOption(args.TakeOption("offset"));
-    constexpr int kMaxInt = std::numeric_limits<int>::max();
-    w.Window = windowText ? IntegerOption(*windowText, 1, kMaxInt, "Некорректная длина окна")
-                          : defaultWindow;
+    w.Window = windowText
+                   ? IntegerOption(*windowText, 1, IntegerOptionMax, "Некорректная длина окна")
+                   : defaultWindow;
     return w;
 }
 

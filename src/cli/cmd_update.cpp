@@ -80,7 +80,7 @@ void PrintOffer(std::ostream& out, const TUpdateOffer& offer) {
 }
 
 // Looks for an update without installing it.
-int Check(TCliContext& context, TArgs& args) {
+int UpdateCheck(TCliContext& context, TArgs& args) {
     const TUpdateParams params = UpdateParams(context, args);
     std::optional<TUpdateSearch> search;
     try {
@@ -100,7 +100,7 @@ int Check(TCliContext& context, TArgs& args) {
 }
 
 // Installs the offered update; only with --yes, since it replaces the program's files.
-int Install(TCliContext& context, TArgs& args) {
+int UpdateInstall(TCliContext& context, TArgs& args) {
     TUpdateParams params = UpdateParams(context, args);
     IUiHooks& hooks = context.Workspace().Hooks();
     if (!hooks.Ask(TAskKind::Confirm, "", "Установить найденное обновление программы?")) {
@@ -117,19 +117,19 @@ int Install(TCliContext& context, TArgs& args) {
     return ExitOk;
 }
 
-const TCommand kCommands[] = {
+const TCommand kUpdateCommands[] = {
     {"check", "[--program-dir КАТАЛОГ]",
-     "поиск обновления программы: текущая и новая версия, описание", &Check},
+     "поиск обновления программы: текущая и новая версия, описание", &UpdateCheck},
     {"install", "--yes [--program-dir КАТАЛОГ]",
-     "загрузка, проверка подписи и установка обновления программы", &Install},
+     "загрузка, проверка подписи и установка обновления программы", &UpdateInstall},
 };
 
-const TCommandGroup kGroup{"update", kCommands};
+const TCommandGroup kUpdateGroup{"update", kUpdateCommands};
 
 }  // namespace
 
 const TCommandGroup& UpdateCommands() {
-    return kGroup;
+    return kUpdateGroup;
 }
 
 }  // namespace mv::cli

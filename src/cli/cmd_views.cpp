@@ -1,7 +1,6 @@
 // marvolet card | layout | week | repeats | sums: the tables of the analysis views.
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <ostream>
 #include <string>
@@ -20,17 +19,16 @@
 namespace mv::cli {
 namespace {
 
-constexpr int kMaxInt = std::numeric_limits<int>::max();
-
 int PositiveOption(TArgs& args, const char* name, int defaultValue, const char* what) {
     const auto text = args.TakeOption(name);
-    return text ? IntegerOption(*text, 1, kMaxInt, what) : defaultValue;
+    return text ? IntegerOption(*text, 1, IntegerOptionMax, what) : defaultValue;
 }
 
 // The draw map, newest draw first: the draw number, the 36 number columns and the extra
 // number.
 int Card(TCliContext& context, TArgs& args) {
-    const int rows = PositiveOption(args, "rows", kMaxInt, "Некорректное количество строк");
+    const int rows =
+        PositiveOption(args, "rows", IntegerOptionMax, "Некорректное количество строк");
     args.ExpectPositional(0, 0);
     context.ReadArchive();
     const TCard card(context.Workspace().DrawArchive());
@@ -52,7 +50,8 @@ std::vector<int> CompareWindows(const std::optional<std::string>& text) {
     if (!text) return {50, 100, 200, 300, 400};
     std::vector<int> windows;
     for (const std::string& word : SplitWords(*text, ",")) {
-        windows.push_back(IntegerOption(Trim(word), 1, kMaxInt, "Некорректная длина окна"));
+        windows.push_back(
+            IntegerOption(Trim(word), 1, IntegerOptionMax, "Некорректная длина окна"));
     }
     if (windows.size() != LayoutCompareLists) {
         throw EUsageError("Нужно " + std::to_string(LayoutCompareLists) + " длин окна");
@@ -138,7 +137,7 @@ int Repeats(TCliContext& context, TArgs& args) {
 int Sums(TCliContext& context, TArgs& args) {
     const auto windowText = args.TakeOption("window");
     const int window =
-        windowText ? IntegerOption(*windowText, 1, kMaxInt, "Некорректная длина окна") : 0;
+        windowText ? IntegerOption(*windowText, 1, IntegerOptionMax, "Некорректная длина окна") : 0;
     args.ExpectPositional(0, 0);
     context.ReadArchive();
     const TSumsDistribution d = ComputeSumsDistribution(context.Workspace().DrawArchive(), window);

@@ -1,7 +1,6 @@
 #include "cli/stats_setup.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/text_utils.h"
 #include "engine/session/setup.h"
@@ -29,8 +28,8 @@ int FindMethodOrFail(const TStatList& stats, const std::string& code) {
 }
 
 int OffsetOption(const std::optional<std::string>& offsetText) {
-    constexpr int kMaxInt = std::numeric_limits<int>::max();
-    return offsetText ? IntegerOption(*offsetText, 0, kMaxInt, "Некорректное смещение") : 0;
+    return offsetText ? IntegerOption(*offsetText, 0, IntegerOptionMax, "Некорректное смещение")
+                      : 0;
 }
 
 void ReadArchiveWithOffset(TCliContext& context, int offset) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,8 @@ namespace mv::cli {
 
 // An integer option within low..high; anything else is a wrong command line (`what` names it).
 int IntegerOption(const std::string& text, int low, int high, const char* what);
+// The upper bound of an integer option that has no limit of its own.
+inline constexpr int IntegerOptionMax = std::numeric_limits<int>::max();
 
 // The registry as the desktop program has it after start-up: the analysis settings of the
 // configuration file (weights, matrix, channels, which also decide the indexed methods),

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/core/errors.h"
+#include "engine/draws/file_error.h"
 #include "engine/support/atomic_file.h"
 
 namespace mv {
@@ -27,10 +28,6 @@ std::int32_t ReadInt32(const unsigned char* p) {
 void WriteInt32(std::int32_t value, unsigned char* p) {
     const auto v = static_cast<std::uint32_t>(value);
     for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
-}
-
-[[noreturn]] void ThrowFileError(const std::filesystem::path& path, int code) {
-    throw EOSError("\"" + path.string() + "\": " + SystemMessage(code));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/messages.h"
+#include "engine/draws/file_error.h"
 #include "engine/support/config_file.h"
 
 namespace mv {
@@ -43,10 +44,6 @@ std::string FinalHex(EVP_MD_CTX* ctx) {
         text += kHex[digest[i] & 0x0F];
     }
     return text;
-}
-
-[[noreturn]] void ThrowFileError(const std::filesystem::path& path, int code) {
-    throw EOSError("\"" + path.string() + "\": " + SystemMessage(code));
 }
 
 // The file is read in pieces: an archive may be large and only its digest is kept.

@@ -5,6 +5,7 @@
 #include "engine/core/messages.h"
 #include "engine/core/text_codec.h"
 #include "engine/core/text_utils.h"
+#include "engine/online/guarded_request.h"
 #include "engine/scenarios/current_script.h"
 #include "engine/scenarios/script_line.h"
 #include "engine/session/workspace.h"
@@ -23,16 +24,6 @@ void AddClientFields(std::vector<std::string>& fields, const TServiceClient& cli
     fields.push_back(ServiceEscField("cl_name", name));
     fields.push_back(ServiceEscField("cl_mail", client.UserMail));
     fields.push_back(ServiceField("cl_lcid", lcid));
-}
-
-// Runs a request and its reading; any failure becomes the operation's message.
-template <class Fn>
-auto Guarded(const std::string& message, Fn&& fn) {
-    try {
-        return fn();
-    } catch (const std::exception& e) {
-        throw EError(OperationMessage(message, e.what()));
-    }
 }
 
 TScriptInfo ReadScriptInfo(const std::string& row, const TServiceClient& client) {

@@ -11,6 +11,7 @@
 #include "engine/core/messages.h"
 #include "engine/core/text_codec.h"
 #include "engine/core/text_utils.h"
+#include "engine/online/guarded_request.h"
 #include "engine/stakes/systems.h"
 #include "engine/support/atomic_file.h"
 #include "engine/support/busy.h"
@@ -24,15 +25,6 @@ constexpr int kMaxNumbers = 36;
 
 std::string WithId(std::string_view pattern, std::int32_t id) {
     return Fmt(pattern, {std::to_string(id)});
-}
-
-template <class Fn>
-auto Guarded(const std::string& message, Fn&& fn) {
-    try {
-        return fn();
-    } catch (const std::exception& e) {
-        throw EError(OperationMessage(message, e.what()));
-    }
 }
 
 std::uint8_t RowByte(const std::string& row, const char* tag) {

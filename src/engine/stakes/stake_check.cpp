@@ -23,8 +23,8 @@
 namespace mv {
 namespace {
 
-constexpr std::int64_t kBlockRecords = 4096;
-constexpr std::size_t kRecSize = StakeRecSize;
+constexpr std::int64_t kCheckBlockRecords = 4096;
+constexpr std::size_t kRecBytes = StakeRecSize;
 
 bool Qualifies(const TStakeRecord& rec) {
     return rec.Checked == 0 && rec.DrawNumber > 0 && rec.Numbers.Count >= NumbersInDraw;
@@ -70,8 +70,8 @@ TStakeCheckResult CheckStakes(TStakesFile& file, const TStakeCheckParams& params
         std::int64_t step = 1;
         const bool reportEach = params.LogEnabled || static_cast<bool>(params.AddToRatings);
         std::vector<unsigned char> bytes;
-        for (std::int64_t first = 0; first < total; first += kBlockRecords) {
-            const std::int64_t got = file.ReadBlock(first, kBlockRecords, bytes);
+        for (std::int64_t first = 0; first < total; first += kCheckBlockRecords) {
+            const std::int64_t got = file.ReadBlock(first, kCheckBlockRecords, bytes);
             // The changed records of this block go back with one write of their span.
             std::int64_t changedLow = -1;
             std::int64_t changedHigh = -1;
@@ -79,7 +79,7 @@ TStakeCheckResult CheckStakes(TStakesFile& file, const TStakeCheckParams& params
             std::vector<std::int64_t> settled;
             for (std::int64_t i = 0; i < got; ++i) {
                 const std::int64_t index = first + i;
-                unsigned char* raw = bytes.data() + static_cast<std::size_t>(i) * kRecSize;
+                unsigned char* raw = bytes.data() + static_cast<std::size_t>(i) * kRecBytes;
                 TStakeRecord rec = DecodeStakeRecWithoutComment(raw);
                 if (!Qualifies(rec)) continue;
                 if (firstQualifying < 0) {
@@ -104,11 +104,11 @@ TStakeCheckResult CheckStakes(TStakesFile& file, const TStakeCheckParams& params
             }
             if (changedLow < 0) continue;
             file.WriteBlock(first + changedLow,
-                            {bytes.data() + static_cast<std::size_t>(changedLow) * kRecSize,
-                             static_cast<std::size_t>(changedHigh - changedLow + 1) * kRecSize});
+                            {bytes.data() + static_cast<std::size_t>(changedLow) * kRecBytes,
+                             static_cast<std::size_t>(changedHigh - changedLow + 1) * kRecBytes});
             for (const std::int64_t i : settled) {
                 const TStakeRecord rec =
-                    DecodeStakeRec(bytes.data() + static_cast<std::size_t>(i) * kRecSize);
+                    DecodeStakeRec(bytes.data() + static_cast<std::size_t>(i) * kRecBytes);
                 if (params.AddToRatings) params.AddToRatings(rec);
                 if (params.LogEnabled) {
                     try {
@@ -229,8 +229,8 @@ std::vector<TStakeProfitPoint> StakeProfitByDraw(const TStakesFile& file) {
     std::vector<TMoney> totals;
     std::unordered_map<std::int32_t, std::size_t> slot;
     const std::int64_t count = file.Count();
-    for (std::int64_t first = 0; first < count; first += kBlockRecords) {
-        for (const TStakeRecord& rec : file.ReadRange(first, kBlockRecords)) {
+    for (std::int64_t first = 0; first < count; first += kCheckBlockRecords) {
+        for (const TStakeRecord& rec : file.ReadRange(first, kCheckBlockRecords)) {
             if (rec.DrawNumber < 0) continue;
             const auto [it, added] = slot.try_emplace(rec.DrawNumber, points.size());
             if (added) {

@@ -28,6 +28,8 @@ enum TStatFlag : unsigned {
 std::string FlagLetters(unsigned flags);
 
 inline constexpr int StatGroupCount = 13;
+// The group of the shredding methods ("shr"), whose captions carry their formulas.
+inline constexpr int StatGroupShredding = 12;
 // "num", "sum", ... for groups 0..12; nullptr outside.
 const char* StatGroupCode(int group);
 const char* StatGroupCaption(int group);

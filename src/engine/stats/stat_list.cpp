@@ -11,7 +11,6 @@
 
 namespace mv {
 namespace {
-constexpr int kShreddingGroup = 12;
 const char* const kFiltersSection = "FILTERS";
 }  // namespace
 
@@ -45,7 +44,7 @@ void TStatList::BuildMethods() {
 
 void TStatList::AssignFormulas() {
     for (TStatMethod& m : m_methods) {
-        if (m.StatClass->Group == kShreddingGroup && m.Index >= 1 && m.Index <= 3) {
+        if (m.StatClass->Group == StatGroupShredding && m.Index >= 1 && m.Index <= 3) {
             m.Formula = Shredding.Formulas[static_cast<std::size_t>(m.Index - 1)];
         }
     }
@@ -63,7 +62,8 @@ std::string TStatList::MethodCode(const TStatMethod& method) {
 std::string TStatList::MethodName(const TStatMethod& method) const {
     std::string name =
         method.UserName.empty() ? method.StatClass->CaptionFor(method.Index) : method.UserName;
-    if (method.StatClass->Group == kShreddingGroup) name = FormatTemplate(name, 0, method.Formula);
+    if (method.StatClass->Group == StatGroupShredding)
+        name = FormatTemplate(name, 0, method.Formula);
     return name;
 }
 

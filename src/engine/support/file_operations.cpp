@@ -21,7 +21,7 @@ struct TFoundItem {
     bool IsFolder = false;
 };
 
-std::string Num(long long value) {
+std::string IntegerText(long long value) {
     return std::to_string(value);
 }
 
@@ -48,7 +48,7 @@ std::vector<TFoundItem> Search(TOperation& operation, const fs::path& folder,
         }
         std::sort(found.begin(), found.end(),
                   [](const TFoundItem& a, const TFoundItem& b) { return a.Path < b.Path; });
-        step.Text = Fmt(Msg(TMsg::FoundFilesCount), {Num(std::ssize(found))});
+        step.Text = Fmt(Msg(TMsg::FoundFilesCount), {IntegerText(std::ssize(found))});
     }
     step.Finished = Now();
     AddStep(operation, step, params.StepFlags, hooks.Viewer);
@@ -59,7 +59,8 @@ std::vector<TFoundItem> Search(TOperation& operation, const fs::path& folder,
 // Lets the pause before a retry pass; false when a stop was requested meanwhile.
 bool PauseBeforeRetry(int attempt, int seconds, const TFileOpHooks& hooks) {
     if (hooks.Ui) {
-        hooks.Ui->ShowStatus(Fmt(Msg(TMsg::OperationRetry), {Num(attempt), Num(seconds)}));
+        hooks.Ui->ShowStatus(
+            Fmt(Msg(TMsg::OperationRetry), {IntegerText(attempt), IntegerText(seconds)}));
     }
     const int total = std::max(0, seconds) * 1000;
     for (int waited = 0;; waited += kPauseSliceMs) {
@@ -84,11 +85,12 @@ bool RunStep(TOperation& operation, const std::function<TTransaction()>& attempt
     for (int n = 1;; ++n) {
         TTransaction step = attempt();
         const std::string name = step.Name;
-        if (n > 1) step.Name += Fmt(Msg(TMsg::AttemptSuffix), {Num(n)});
+        if (n > 1) step.Name += Fmt(Msg(TMsg::AttemptSuffix), {IntegerText(n)});
         const bool retry = step.Status == ssError && n < attempts;
         const bool stop = AddStep(operation, step, params.StepFlags, hooks.Viewer, !retry);
         if (!retry) return stop;
-        TTransaction stopped = StartStep(name + Fmt(Msg(TMsg::AttemptSuffix), {Num(n + 1)}));
+        TTransaction stopped =
+            StartStep(name + Fmt(Msg(TMsg::AttemptSuffix), {IntegerText(n + 1)}));
         if (!PauseBeforeRetry(n + 1, params.PauseSeconds, hooks)) {
             stopped.Status = ssStopped;
             stopped.Text = Msg(TMsg::OperationStopped);
@@ -100,16 +102,16 @@ bool RunStep(TOperation& operation, const std::function<TTransaction()>& attempt
     }
 }
 
-void Finish(TOperation& operation, const TFileOpParams& params) {
+void FinishFileOperation(TOperation& operation, const TFileOpParams& params) {
     const int kind = params.NothingFound == ssError     ? fkNothingIsError
                      : params.NothingFound == ssWarning ? fkNothingIsWarning
                                                         : fkNothingIsFine;
     FinishOperation(operation, kind);
 }
 
-TOperation Transfer(const fs::path& sourceFolder, const std::string& masks,
-                    const fs::path& targetFolder, const TFileOpParams& params,
-                    const TFileOpHooks& hooks, bool move) {
+TOperation TransferFiles(const fs::path& sourceFolder, const std::string& masks,
+                         const fs::path& targetFolder, const TFileOpParams& params,
+                         const TFileOpHooks& hooks, bool move) {
     TOperation operation =
         StartOperation(Fmt(move ? Msg(TMsg::MoveFromToStep) : Msg(TMsg::CopyFromToStep),
                            {masks, sourceFolder.string(), targetFolder.string()}));
@@ -124,7 +126,7 @@ TOperation Transfer(const fs::path& sourceFolder, const std::string& masks,
         };
         if (RunStep(operation, attempt, params, hooks)) break;
     }
-    Finish(operation, params);
+    FinishFileOperation(operation, params);
     return operation;
 }
 
@@ -147,20 +149,20 @@ TOperation DeleteFiles(const fs::path& pathWithMask, const TFileOpParams& params
         };
         if (RunStep(operation, attempt, params, hooks)) break;
     }
-    Finish(operation, params);
+    FinishFileOperation(operation, params);
     return operation;
 }
 
 TOperation CopyFiles(const fs::path& sourceFolder, const std::string& masks,
                      const fs::path& targetFolder, const TFileOpParams& params,
                      const TFileOpHooks& hooks) {
-    return Transfer(sourceFolder, masks, targetFolder, params, hooks, false);
+    return TransferFiles(sourceFolder, masks, targetFolder, params, hooks, false);
 }
 
 TOperation MoveFiles(const fs::path& sourceFolder, const std::string& masks,
                      const fs::path& targetFolder, const TFileOpParams& params,
                      const TFileOpHooks& hooks) {
-    return Transfer(sourceFolder, masks, targetFolder, params, hooks, true);
+    return TransferFiles(sourceFolder, masks, targetFolder, params, hooks, true);
 }
 
 TOperation CreateFolder(const fs::path& path, bool parentRequired, const TFileOpParams& params,
@@ -169,7 +171,7 @@ TOperation CreateFolder(const fs::path& path, bool parentRequired, const TFileOp
     operation.Total = 1;
     RunStep(
         operation, [&] { return CreateFolderStep(path, parentRequired); }, params, hooks);
-    Finish(operation, params);
+    FinishFileOperation(operation, params);
     return operation;
 }
 

@@ -23,7 +23,7 @@
 namespace mv::gui {
 namespace {
 const char* const kCombFilter = TrNoop("Файлы комбинаций (*.lcv)");
-const char* const kWait = TrNoop("Подождите пожалуйста...");
+const char* const kCombsWait = TrNoop("Подождите пожалуйста...");
 constexpr int kCountPanel = 3;
 }  // namespace
 
@@ -82,7 +82,7 @@ void TCombsCommands::BuildActions() {
              }},
             {"CombsCopy", Tr("Копировать в буфер"), "Ctrl+C", hasList,
              [this] {
-                 m_host.RunBusy(Tr(kWait), [this] {
+                 m_host.RunBusy(Tr(kCombsWait), [this] {
                      QApplication::clipboard()->setText(Q(CombinationsClipboardText(
                          m_workspace.Combs().CurrentList, m_tab.SelectedRows())));
                  });
@@ -94,16 +94,16 @@ void TCombsCommands::BuildActions() {
              },
              [this] {
                  const QString text = QApplication::clipboard()->text();
-                 m_host.RunBusy(Tr(kWait),
+                 m_host.RunBusy(Tr(kCombsWait),
                                 [&] { PasteCombinations(m_workspace, text.toStdString()); });
                  ResetView();
              }},
             {"CombsSelectAll", Tr("Выделить все"), "Ctrl+A", hasList,
-             [this] { m_host.RunBusy(Tr(kWait), [this] { m_tab.List()->selectAll(); }); }},
+             [this] { m_host.RunBusy(Tr(kCombsWait), [this] { m_tab.List()->selectAll(); }); }},
             {"CombsCheckNums", Tr("Количество уникальных номеров"), "", always,
              [this] {
                  std::string message;
-                 m_host.RunBusy(Tr(kWait), [&] {
+                 m_host.RunBusy(Tr(kCombsWait), [&] {
                      message =
                          UniqueNumbersMessage(m_workspace.Combs().CurrentList, m_host.Hooks());
                  });

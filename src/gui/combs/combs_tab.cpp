@@ -25,7 +25,6 @@
 
 namespace mv::gui {
 namespace {
-const std::string kSection = MainWindowSection;
 constexpr int kDesignedOperationsHeight = 120;
 
 // Measures a row at the width its column has, so that a wrapped text gets the lines it needs
@@ -44,12 +43,6 @@ public:
 private:
     QTreeView* m_view;
 };
-
-std::vector<int> Widths(const QTableView* list) {
-    std::vector<int> widths;
-    for (int c = 0; c < list->model()->columnCount(); ++c) widths.push_back(list->columnWidth(c));
-    return widths;
-}
 }  // namespace
 
 TCombsTab::TCombsTab(TWorkspace& workspace, const QStringList& captions, QWidget* parent)
@@ -185,12 +178,13 @@ void TCombsTab::RestoreSettings(const TWindowSettings& settings) {
         ReadMainSetting(settings, MainWindowKey::FiltersHeight, kDesignedOperationsHeight),
         kDesignedOperationsHeight);
     if (height > 0) m_operationsPane->Restore(height);
-    const auto widths = ReadSaneColumnWidths(settings, kSection, "lvCombs", Widths(m_list));
+    const auto widths =
+        ReadSaneColumnWidths(settings, MainWindowSection, "lvCombs", TableColumnWidths(*m_list));
     for (std::size_t c = 0; c < widths.size(); ++c)
         m_list->setColumnWidth(static_cast<int>(c), widths[c]);
     std::vector<int> opWidths;
     for (int c = 0; c < 3; ++c) opWidths.push_back(m_operations->columnWidth(c));
-    opWidths = ReadSaneColumnWidths(settings, kSection, "lvFilters", opWidths);
+    opWidths = ReadSaneColumnWidths(settings, MainWindowSection, "lvFilters", opWidths);
     for (std::size_t c = 0; c < opWidths.size(); ++c) {
         m_operations->setColumnWidth(static_cast<int>(c), opWidths[c]);
     }
@@ -199,10 +193,10 @@ void TCombsTab::RestoreSettings(const TWindowSettings& settings) {
 void TCombsTab::SaveSettings(TWindowSettings& settings) const {
     WriteMainSetting(settings, MainWindowKey::DrawsExclude, m_exclude->value());
     WriteMainSetting(settings, MainWindowKey::FiltersHeight, m_operationsPane->Size());
-    settings.WriteColumnWidths(kSection, "lvCombs", Widths(m_list));
+    settings.WriteColumnWidths(MainWindowSection, "lvCombs", TableColumnWidths(*m_list));
     std::vector<int> opWidths;
     for (int c = 0; c < 3; ++c) opWidths.push_back(m_operations->columnWidth(c));
-    settings.WriteColumnWidths(kSection, "lvFilters", opWidths);
+    settings.WriteColumnWidths(MainWindowSection, "lvFilters", opWidths);
 }
 
 }  // namespace mv::gui

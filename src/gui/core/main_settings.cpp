@@ -67,9 +67,7 @@ void TTemplateMain::ApplyConfig(const TConfigData& config) {
 }  // namespace mv::gui
 
 namespace mv::gui {
-namespace {
-const std::string kSection = MainWindowSection;
-}  // namespace
+namespace {}  // namespace
 
 TWindowSettings& TTemplateMain::Settings() {
     if (!m_settings) m_settings = std::make_unique<TWindowSettings>(m_paths.WindowSettings());
@@ -94,7 +92,7 @@ void TTemplateMain::RestoreSettings() {
             }
         } end{s};
         for (const TOptionalTab& tab : OptionalTabs()) ShowOptionalTab(tab, ReadMainFlag(s, tab.Key));
-        RestoreWindowPlacement(*this, s, kSection);
+        RestoreWindowPlacement(*this, s, MainWindowSection);
         const int left = SaneStoredSize(
             ReadMainSetting(s, MainWindowKey::LeftPanelWidth, LeftPanelDesignedWidth),
             LeftPanelDesignedWidth);
@@ -139,7 +137,7 @@ void TTemplateMain::SaveSettings() {
     const auto failure = GuardWindowSettings(true, [this] {
         TWindowSettings& s = Settings();
         s.BeginUpdate();
-        SaveWindowPlacement(*this, s, kSection);
+        SaveWindowPlacement(*this, s, MainWindowSection);
         WriteMainSetting(s, MainWindowKey::LeftPanelWidth, m_splitter->sizes().value(0));
         m_drawsCommands->SaveSettings(s);
         StatsTab()->SaveSettings(s);

@@ -31,14 +31,8 @@ namespace {
 constexpr int kDrawsPanel = 0;
 constexpr int kNextPanel = 1;
 constexpr int kHiddenPanel = 2;
-const char* const kListName = "lvDraws";
+const char* const kDrawsListName = "lvDraws";
 const char* const kCsvFilter = TrNoop("Файлы тиражей (*.csv)");
-
-std::vector<int> ColumnWidths(const QTableView* list) {
-    std::vector<int> widths;
-    for (int c = 0; c < list->model()->columnCount(); ++c) widths.push_back(list->columnWidth(c));
-    return widths;
-}
 }  // namespace
 
 TDrawsCommands::TDrawsCommands(ICommandHost& host, const QStringList& columnCaptions)
@@ -60,7 +54,7 @@ void TDrawsCommands::BuildPage(const QStringList& columnCaptions) {
     m_page->setObjectName(QStringLiteral("tsDraws"));
     m_model = new TDrawsModel(m_workspace, columnCaptions, m_page);
     m_list = new QTableView(m_page);
-    m_list->setObjectName(QString::fromLatin1(kListName));
+    m_list->setObjectName(QString::fromLatin1(kDrawsListName));
     m_list->setModel(m_model);
     SetUpNumbersList(*m_list);
     m_list->horizontalHeader()->setHighlightSections(false);
@@ -285,15 +279,15 @@ void TDrawsCommands::RestoreSettings(const TWindowSettings& settings) {
     const bool colours = ReadMainFlag(settings, MainWindowKey::ColorDraws);
     m_model->SetChannelColours(colours);
     m_host.Action(QStringLiteral("ViewColorDraws"))->setChecked(colours);
-    const auto widths =
-        ReadSaneColumnWidths(settings, MainWindowSection, kListName, ColumnWidths(m_list));
+    const auto widths = ReadSaneColumnWidths(settings, MainWindowSection, kDrawsListName,
+                                             TableColumnWidths(*m_list));
     for (std::size_t c = 0; c < widths.size(); ++c) {
         m_list->setColumnWidth(static_cast<int>(c), widths[c]);
     }
 }
 
 void TDrawsCommands::SaveSettings(TWindowSettings& settings) const {
-    settings.WriteColumnWidths(MainWindowSection, kListName, ColumnWidths(m_list));
+    settings.WriteColumnWidths(MainWindowSection, kDrawsListName, TableColumnWidths(*m_list));
 }
 
 }  // namespace mv::gui

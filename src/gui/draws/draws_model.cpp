@@ -10,7 +10,9 @@ namespace mv::gui {
 namespace {
 const QColor kHighlight(255, 170, 170);
 
-QColor ToQColor(const TRgb& c) { return QColor(c.R, c.G, c.B); }
+QColor ChannelQColor(const TRgb& c) {
+    return QColor(c.R, c.G, c.B);
+}
 }  // namespace
 
 TDrawsModel::TDrawsModel(TWorkspace& workspace, QStringList captions, QObject* parent)
@@ -52,7 +54,7 @@ QVariant TDrawsModel::data(const QModelIndex& index, int role) const {
             const bool highlighted = index.row() == m_workspace.DrawsOffset();
             if (m_channelColours && isNumberCell) {
                 const int n = draw.Nums[static_cast<std::size_t>(col - ColFirstNum)];
-                return ToQColor(ChannelColor(n, m_workspace.Config().ChannelSize));
+                return ChannelQColor(ChannelColor(n, m_workspace.Config().ChannelSize));
             }
             if (highlighted) return kHighlight;
             if (m_channelColours && col != ColNumber) return QColor(Qt::white);

@@ -14,7 +14,7 @@
 
 namespace mv::gui {
 namespace {
-constexpr int kColumnWidths[] = {140, 60, 130, 110, 80, 260};
+constexpr int kRatesColumnWidths[] = {140, 60, 130, 110, 80, 260};
 }
 
 TFormScriptRates::TFormScriptRates(const std::vector<TScriptRating>& ratings, QWidget* parent)
@@ -28,7 +28,8 @@ TFormScriptRates::TFormScriptRates(const std::vector<TScriptRating>& ratings, QW
     m_list->setHeaderLabels(
         {Tr("Имя"), Tr("Оценка"), Tr("Дата"), Tr("Программа"), Tr("Версия"), Tr("Комментарии")});
     m_list->header()->setStretchLastSection(false);
-    for (int c = 0; c < m_list->columnCount(); ++c) m_list->setColumnWidth(c, kColumnWidths[c]);
+    for (int c = 0; c < m_list->columnCount(); ++c)
+        m_list->setColumnWidth(c, kRatesColumnWidths[c]);
     for (const TScriptRating& rating : ratings) {
         auto* item = new QTreeWidgetItem(m_list);
         item->setText(0, Q(rating.AuthorName));
@@ -54,9 +55,9 @@ TFormScriptRates::TFormScriptRates(const std::vector<TScriptRating>& ratings, QW
 }
 
 void TFormScriptRates::RestoreColumnWidths(const TWindowSettings& settings) {
-    const std::vector<int> widths =
-        ReadSaneColumnWidths(settings, objectName().toStdString(), ListName,
-                             std::vector<int>(std::begin(kColumnWidths), std::end(kColumnWidths)));
+    const std::vector<int> widths = ReadSaneColumnWidths(
+        settings, objectName().toStdString(), ListName,
+        std::vector<int>(std::begin(kRatesColumnWidths), std::end(kRatesColumnWidths)));
     for (std::size_t c = 0; c < widths.size(); ++c) {
         m_list->setColumnWidth(static_cast<int>(c), widths[c]);
     }

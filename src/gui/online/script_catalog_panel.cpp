@@ -19,10 +19,10 @@ namespace mv::gui {
 namespace {
 
 // The widths the columns have until the user changes them.
-constexpr int kColumnWidths[ScriptColumnCount] = {80, 200, 120, 110, 70,  50, 130,
-                                                  70, 60,  85,  70,  130, 300};
+constexpr int kCatalogColumnWidths[ScriptColumnCount] = {80, 200, 120, 110, 70,  50, 130,
+                                                         70, 60,  85,  70,  130, 300};
 
-QStringList ColumnCaptions() {
+QStringList CatalogColumnCaptions() {
     return {Tr("Тип"),      Tr("Название"),  Tr("Автор"),      Tr("Программа"), Tr("Версия"),
             Tr("Язык"),     Tr("Создан"),    Tr("Рейтинг"),    Tr("Оценок"),    Tr("Ваша оценка"),
             Tr("Загрузок"), Tr("Последняя"), Tr("Комментарии")};
@@ -107,7 +107,7 @@ TScriptCatalogPanel::TScriptCatalogPanel(QWidget* parent) : QWidget(parent) {
     m_note->hide();
 
     m_rows = new TScriptCatalogModel(this);
-    m_rows->SetColumns(ColumnCaptions());
+    m_rows->SetColumns(CatalogColumnCaptions());
     QList<Qt::Alignment> alignments;
     for (int c = 0; c < ScriptColumnCount; ++c) {
         const bool number = c >= RatingColumn && c <= RatingColumn + 3;
@@ -117,7 +117,7 @@ TScriptCatalogPanel::TScriptCatalogPanel(QWidget* parent) : QWidget(parent) {
     m_list = new TSortableListView(this);
     m_list->setObjectName(QString::fromLatin1(ListName));
     m_list->setModel(m_rows);
-    for (int c = 0; c < ScriptColumnCount; ++c) m_list->setColumnWidth(c, kColumnWidths[c]);
+    for (int c = 0; c < ScriptColumnCount; ++c) m_list->setColumnWidth(c, kCatalogColumnWidths[c]);
     m_list->SetSortColumn(RatingColumn);
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TScriptCatalogPanel::SelectionChanged);

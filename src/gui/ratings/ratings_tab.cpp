@@ -13,14 +13,14 @@
 
 namespace mv::gui {
 namespace {
-constexpr const char* kListName = "lvRatings";
+constexpr const char* kRatingsListName = "lvRatings";
 }
 
 TRatingsTab::TRatingsTab(const TRatings& rows, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("tsRatings"));
     m_model = new TRatingsModel(rows, this);
     m_list = new TSortableListView(this);
-    m_list->setObjectName(QString::fromLatin1(kListName));
+    m_list->setObjectName(QString::fromLatin1(kRatingsListName));
     m_list->setModel(m_model);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // The designed widths suit a small font; in a larger one a column is as wide as its
@@ -45,13 +45,13 @@ std::vector<int> TRatingsTab::SelectedRows() const {
 }
 
 void TRatingsTab::RestoreSettings(const TWindowSettings& settings) {
-    m_list->RestoreColumnWidths(settings, MainWindowSection, kListName);
-    m_list->RestoreSortState(settings, MainWindowSection, kListName);
+    m_list->RestoreColumnWidths(settings, MainWindowSection, kRatingsListName);
+    m_list->RestoreSortState(settings, MainWindowSection, kRatingsListName);
 }
 
 void TRatingsTab::SaveSettings(TWindowSettings& settings) const {
-    m_list->SaveColumnWidths(settings, MainWindowSection, kListName);
-    m_list->SaveSortState(settings, MainWindowSection, kListName);
+    m_list->SaveColumnWidths(settings, MainWindowSection, kRatingsListName);
+    m_list->SaveSortState(settings, MainWindowSection, kRatingsListName);
 }
 
 }  // namespace mv::gui

@@ -12,9 +12,9 @@
 
 namespace mv::gui {
 namespace {
-constexpr const char* kListName = "lvTables";
+constexpr const char* kRegularsListName = "lvTables";
 
-std::vector<int> Widths(const QTreeView& list) {
+std::vector<int> RegularsColumnWidths(const QTreeView& list) {
     std::vector<int> widths;
     for (int c = 0; c < TRegularsModel::ColumnCount; ++c) widths.push_back(list.columnWidth(c));
     return widths;
@@ -72,7 +72,7 @@ TRegularsTab::TRegularsTab(const TRegulars& regulars, QWidget* parent) : QWidget
     setObjectName(QStringLiteral("tsTables"));
     m_model = new TRegularsModel(regulars, this);
     m_list = new QTreeView(this);
-    m_list->setObjectName(QString::fromLatin1(kListName));
+    m_list->setObjectName(QString::fromLatin1(kRegularsListName));
     m_list->setModel(m_model);
     m_list->setRootIsDecorated(false);
     m_list->setItemsExpandable(false);
@@ -104,15 +104,15 @@ int TRegularsTab::FocusedRow() const {
 }
 
 void TRegularsTab::RestoreSettings(const TWindowSettings& settings) {
-    const auto widths =
-        ReadSaneColumnWidths(settings, MainWindowSection, kListName, Widths(*m_list));
+    const auto widths = ReadSaneColumnWidths(settings, MainWindowSection, kRegularsListName,
+                                             RegularsColumnWidths(*m_list));
     for (std::size_t c = 0; c < widths.size(); ++c) {
         m_list->setColumnWidth(static_cast<int>(c), widths[c]);
     }
 }
 
 void TRegularsTab::SaveSettings(TWindowSettings& settings) const {
-    settings.WriteColumnWidths(MainWindowSection, kListName, Widths(*m_list));
+    settings.WriteColumnWidths(MainWindowSection, kRegularsListName, RegularsColumnWidths(*m_list));
 }
 
 }  // namespace mv::gui

@@ -20,8 +20,8 @@ namespace mv::gui {
 static_assert(ScriptFieldCount == 9);
 
 namespace {
-const char* const kListName = "lvScript";
-constexpr int kColumnWidth = 200;
+const char* const kScriptListName = "lvScript";
+constexpr int kScriptColumnWidth = 200;
 }  // namespace
 
 TScriptModel::TScriptModel(TWorkspace& workspace, QObject* parent)
@@ -64,14 +64,14 @@ TScriptTab::TScriptTab(TWorkspace& workspace, QWidget* parent)
     setObjectName(QStringLiteral("tsScript"));
     m_model = new TScriptModel(workspace, this);
     m_list = new QTreeView(this);
-    m_list->setObjectName(QString::fromLatin1(kListName));
+    m_list->setObjectName(QString::fromLatin1(kScriptListName));
     m_list->setModel(m_model);
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->header()->setDefaultSectionSize(kColumnWidth);
+    m_list->header()->setDefaultSectionSize(kScriptColumnWidth);
     m_list->header()->setStretchLastSection(false);
     connect(m_list, &QTreeView::doubleClicked, this, [this] { emit LineActivated(); });
 
@@ -164,8 +164,8 @@ void TScriptTab::SetStatusText(int panel, const QString& text) {
 }
 
 void TScriptTab::RestoreSettings(const TWindowSettings& settings) {
-    std::vector<int> widths(ScriptFieldCount, kColumnWidth);
-    widths = ReadSaneColumnWidths(settings, MainWindowSection, kListName, widths);
+    std::vector<int> widths(ScriptFieldCount, kScriptColumnWidth);
+    widths = ReadSaneColumnWidths(settings, MainWindowSection, kScriptListName, widths);
     for (std::size_t c = 0; c < widths.size(); ++c)
         m_list->setColumnWidth(static_cast<int>(c), widths[c]);
 }
@@ -173,7 +173,7 @@ void TScriptTab::RestoreSettings(const TWindowSettings& settings) {
 void TScriptTab::SaveSettings(TWindowSettings& settings) const {
     std::vector<int> widths;
     for (int c = 0; c < ScriptFieldCount; ++c) widths.push_back(m_list->columnWidth(c));
-    settings.WriteColumnWidths(MainWindowSection, kListName, widths);
+    settings.WriteColumnWidths(MainWindowSection, kScriptListName, widths);
 }
 
 }  // namespace mv::gui

@@ -9,22 +9,16 @@
 #include "engine/stakes/stake_record.h"
 #include "gui/core/main_window_keys.h"
 #include "gui/stakes/stakes_model.h"
+#include "gui/support/list_helpers.h"
 #include "gui/support/window_placement.h"
 #include "gui/support/window_settings.h"
 
 namespace mv::gui {
 namespace {
-const std::string kSection = MainWindowSection;
 constexpr const char* kGridName = "sgStakes";
-constexpr int kRowHeight = 20;
+constexpr int kStakesRowHeight = 20;
 // Room around a caption: the header's own margins and the sort indicator's gap.
 constexpr int kCaptionMargin = 14;
-
-std::vector<int> Widths(const QTableView& grid) {
-    std::vector<int> widths;
-    for (int c = 0; c < grid.model()->columnCount(); ++c) widths.push_back(grid.columnWidth(c));
-    return widths;
-}
 }  // namespace
 
 TStakesTab::TStakesTab(const TStakesFile& file, QWidget* parent) : QWidget(parent) {
@@ -43,7 +37,7 @@ TStakesTab::TStakesTab(const TStakesFile& file, QWidget* parent) : QWidget(paren
     // Every row has the same height, so the view never measures rows: a long file scrolls
     // as fast as a short one.
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    m_grid->verticalHeader()->setDefaultSectionSize(kStakesRowHeight);
     m_grid->horizontalHeader()->setStretchLastSection(false);
     m_grid->horizontalHeader()->setHighlightSections(false);
     // The designed widths suit a small font; in a larger one a column is as wide as its
@@ -99,14 +93,15 @@ std::optional<std::pair<int, int>> TStakesTab::SelectedRange() const {
 }
 
 void TStakesTab::RestoreSettings(const TWindowSettings& settings) {
-    const auto widths = ReadSaneColumnWidths(settings, kSection, kGridName, Widths(*m_grid));
+    const auto widths =
+        ReadSaneColumnWidths(settings, MainWindowSection, kGridName, TableColumnWidths(*m_grid));
     for (std::size_t c = 0; c < widths.size(); ++c) {
         m_grid->setColumnWidth(static_cast<int>(c), widths[c]);
     }
 }
 
 void TStakesTab::SaveSettings(TWindowSettings& settings) const {
-    settings.WriteColumnWidths(kSection, kGridName, Widths(*m_grid));
+    settings.WriteColumnWidths(MainWindowSection, kGridName, TableColumnWidths(*m_grid));
 }
 
 }  // namespace mv::gui

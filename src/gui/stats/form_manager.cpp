@@ -26,7 +26,7 @@
 namespace mv::gui {
 namespace {
 
-const char* const kWait = TrNoop("Подождите пожалуйста...");
+const char* const kManagerWait = TrNoop("Подождите пожалуйста...");
 const char* const kNamesFilter = TrNoop("Наименования фильтров (*.flt)");
 constexpr int kMethodRole = Qt::UserRole;  // registry index; -1 on group nodes
 
@@ -177,7 +177,7 @@ QAction* TFormManager::Command(const QString& name) const {
 }
 
 void TFormManager::RunFrozen(const std::function<void()>& work) {
-    m_host.RunBusy(Tr(kWait), [&] {
+    m_host.RunBusy(Tr(kManagerWait), [&] {
         m_tree->setUpdatesEnabled(false);
         struct TThaw {
             QTreeWidget* Tree;
@@ -336,14 +336,15 @@ QString TFormManager::PickNamesFile(bool save) {
 void TFormManager::ImportNames() {
     const QString file = PickNamesFile(false);
     if (file.isEmpty()) return;
-    m_host.RunBusy(Tr(kWait), [&] { ImportMethodNames(m_host.Workspace(), file.toStdString()); });
+    m_host.RunBusy(Tr(kManagerWait),
+                   [&] { ImportMethodNames(m_host.Workspace(), file.toStdString()); });
     FillTree();
 }
 
 void TFormManager::ExportNames() {
     const QString file = PickNamesFile(true);
     if (file.isEmpty()) return;
-    m_host.RunBusy(Tr(kWait),
+    m_host.RunBusy(Tr(kManagerWait),
                    [&] { ExportMethodNames(m_host.Workspace(), file.toStdString(), Choices()); });
 }
 

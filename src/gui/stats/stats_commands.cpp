@@ -23,7 +23,7 @@ namespace {
 // The view's name in the dispatcher: the caption of its tab.
 // The statistics table's name in the recalculation dispatcher.
 const QString kView = QStringLiteral("stats");
-const char* const kWait = TrNoop("Подождите пожалуйста...");
+const char* const kStatsWait = TrNoop("Подождите пожалуйста...");
 }  // namespace
 
 TStatsCommands::TStatsCommands(ICommandHost& host, QWidget* parent)
@@ -167,7 +167,7 @@ void TStatsCommands::ManageFavorites() {
         if (m_host.ExecDialog(dialog, {})) confirmed.emplace(dialog.Choices(), dialog.Display());
     });
     if (!confirmed) return;
-    m_host.RunBusy(Tr(kWait),
+    m_host.RunBusy(Tr(kStatsWait),
                    [&] { ConfirmMethodChoices(m_workspace, confirmed->first, confirmed->second); });
     m_tab->FillMethods(true);
     m_host.RunCommand([this] { m_host.Recalc().Recalculate(true); });
@@ -179,7 +179,7 @@ void TStatsCommands::ResetFavorites() {
             Tr("Вы действительно хотите сбросить список избранных фильтров?").toStdString())) {
         return;
     }
-    m_host.RunBusy(Tr(kWait), [this] { mv::ResetFavorites(m_workspace); });
+    m_host.RunBusy(Tr(kStatsWait), [this] { mv::ResetFavorites(m_workspace); });
     m_tab->FillMethods(true);
     // Nothing is computed again, but a view whose method changed with its selector shows it.
     m_host.RunCommand([this] { m_host.Recalc().Recalculate(false); });

@@ -33,10 +33,9 @@
 
 namespace mv::gui {
 namespace {
-const std::string kSection = MainWindowSection;
-const char* const kListName = "lvDrawsStat";
-constexpr int kDesignedWindow = 1000;
-constexpr int kDesignedChartHeight = 200;
+const char* const kStatsListName = "lvDrawsStat";
+constexpr int kDesignedStatsWindow = 1000;
+constexpr int kDesignedStatsChartHeight = 200;
 // Above this many points the x axis shows positions instead of the value texts.
 constexpr int kMaxLabelledPoints = 20;
 
@@ -56,7 +55,7 @@ TStatsTab::TStatsTab(TWorkspace& workspace, QWidget* parent)
     auto* window = new TEnterSpinBox(this);
     window->setObjectName(QStringLiteral("seDrawsStatLen"));
     window->setRange(1, 1000000);
-    window->setValue(kDesignedWindow);
+    window->setValue(kDesignedStatsWindow);
     window->setKeyboardTracking(false);
     window->OnEnter = [this] { emit RecalculateRequested(false); };
     m_window = window;
@@ -81,7 +80,7 @@ TStatsTab::TStatsTab(TWorkspace& workspace, QWidget* parent)
     }
     m_rows->SetColumnAlignments(alignments);
     m_list = new TSortableListView(this);
-    m_list->setObjectName(QString::fromLatin1(kListName));
+    m_list->setObjectName(QString::fromLatin1(kStatsListName));
     m_list->setModel(m_rows);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->header()->setDefaultSectionSize(86);
@@ -99,7 +98,7 @@ TStatsTab::TStatsTab(TWorkspace& workspace, QWidget* parent)
     m_splitter->addWidget(m_list);
     m_splitter->addWidget(m_chart);
     m_splitter->setStretchFactor(0, 1);
-    m_splitter->setSizes({400, kDesignedChartHeight});
+    m_splitter->setSizes({400, kDesignedStatsChartHeight});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -275,18 +274,18 @@ void TStatsTab::AddToolAction(QAction* action) {
 void TStatsTab::RestoreSettings(const TWindowSettings& settings) {
     m_window->setValue(std::max(1, ReadMainSetting(settings, MainWindowKey::DrawsStatLen)));
     const int chartHeight = SaneStoredSize(
-        ReadMainSetting(settings, MainWindowKey::DrawsStatHeight, kDesignedChartHeight),
-        kDesignedChartHeight);
+        ReadMainSetting(settings, MainWindowKey::DrawsStatHeight, kDesignedStatsChartHeight),
+        kDesignedStatsChartHeight);
     if (chartHeight > 0) m_splitter->setSizes({std::max(100, height() - chartHeight), chartHeight});
-    m_list->RestoreColumnWidths(settings, kSection, kListName);
-    m_list->RestoreSortState(settings, kSection, kListName);
+    m_list->RestoreColumnWidths(settings, MainWindowSection, kStatsListName);
+    m_list->RestoreSortState(settings, MainWindowSection, kStatsListName);
 }
 
 void TStatsTab::SaveSettings(TWindowSettings& settings) const {
     WriteMainSetting(settings, MainWindowKey::DrawsStatLen, m_window->value());
     WriteMainSetting(settings, MainWindowKey::DrawsStatHeight, m_splitter->sizes().value(1));
-    m_list->SaveColumnWidths(settings, kSection, kListName);
-    m_list->SaveSortState(settings, kSection, kListName);
+    m_list->SaveColumnWidths(settings, MainWindowSection, kStatsListName);
+    m_list->SaveSortState(settings, MainWindowSection, kStatsListName);
 }
 
 }  // namespace mv::gui

@@ -135,13 +135,13 @@ struct TLanguageState {
     std::unique_ptr<QTranslator> Toolkit;
 };
 
-TLanguageState& State() {
+TLanguageState& LanguageState() {
     static TLanguageState state;
     return state;
 }
 
 std::filesystem::path ProgramPath() {
-    TLanguageState& s = State();
+    TLanguageState& s = LanguageState();
     if (s.ProgramPath.empty()) s.ProgramPath = ExecutablePath();
     return s.ProgramPath;
 }
@@ -151,7 +151,7 @@ QString FileText(const std::filesystem::path& path) {
 }
 
 void RemoveTranslators() {
-    TLanguageState& s = State();
+    TLanguageState& s = LanguageState();
     for (auto* translator : {&s.Module, &s.Toolkit}) {
         if (*translator) QCoreApplication::removeTranslator(translator->get());
         translator->reset();
@@ -165,7 +165,7 @@ void InstallToolkitTexts(const QLocale& locale) {
     if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator.get());
-        State().Toolkit = std::move(translator);
+        LanguageState().Toolkit = std::move(translator);
     }
 }
 
@@ -190,7 +190,7 @@ QString MissingModuleText(const std::filesystem::path& file) {
 // Installs the language's texts; false (the texts of the language before untouched) when
 // the module is missing or cannot be loaded.
 bool LoadLanguage(int lcid, bool showErrors) {
-    TLanguageState& s = State();
+    TLanguageState& s = LanguageState();
     const bool base = lcid == s.Base;
     std::unique_ptr<QTranslator> module;
     if (!base) {
@@ -225,19 +225,19 @@ bool LoadLanguage(int lcid, bool showErrors) {
 }  // namespace
 
 void SetLanguageProgramPath(const std::filesystem::path& programPath) {
-    State().ProgramPath = programPath;
+    LanguageState().ProgramPath = programPath;
 }
 
 std::filesystem::path LanguageModuleFile(int lcid) {
     const std::filesystem::path program = ProgramPath();
-    if (lcid == State().Base) return program;
+    if (lcid == LanguageState().Base) return program;
     std::filesystem::path stem = program;
     stem.replace_extension();
     return stem.string() + "_" + LocaleAbbreviation(lcid).toStdString() + ".qm";
 }
 
 void InitLanguages(int base, int wanted) {
-    TLanguageState& s = State();
+    TLanguageState& s = LanguageState();
     s.Base = base;
     s.Available.clear();
     for (const TLocaleRow& row : kLocales) {
@@ -256,7 +256,7 @@ void InitLanguages(int base, int wanted) {
 }
 
 int SwitchLanguage(int lcid, bool showErrors) {
-    TLanguageState& s = State();
+    TLanguageState& s = LanguageState();
     if (lcid == s.Current) return s.Current;
     if (!LoadLanguage(lcid, showErrors)) {
         return lcid == s.Base ? s.Current : SwitchLanguage(s.Base, showErrors);
@@ -266,26 +266,26 @@ int SwitchLanguage(int lcid, bool showErrors) {
 }
 
 int CurrentLanguage() {
-    return State().Current;
+    return LanguageState().Current;
 }
 
 int BaseLanguage() {
-    return State().Base;
+    return LanguageState().Base;
 }
 
 std::vector<int> AvailableLanguages() {
-    return State().Available;
+    return LanguageState().Available;
 }
 
 QStringList LanguageNames() {
-    if (State().Available.empty()) InitLanguages(BaseLanguageId, BaseLanguageId);
+    if (LanguageState().Available.empty()) InitLanguages(BaseLanguageId, BaseLanguageId);
     QStringList names;
-    for (int lcid : State().Available) names << LocaleLanguageName(lcid);
+    for (int lcid : LanguageState().Available) names << LocaleLanguageName(lcid);
     return names;
 }
 
 int LanguageIndex(int lcid, int fallback) {
-    const std::vector<int>& list = State().Available;
+    const std::vector<int>& list = LanguageState().Available;
     for (int wanted : {lcid, fallback}) {
         const auto it = std::find(list.begin(), list.end(), wanted);
         if (it != list.end()) return static_cast<int>(it - list.begin());
@@ -294,14 +294,14 @@ int LanguageIndex(int lcid, int fallback) {
 }
 
 int LanguageAt(int index, int def) {
-    const std::vector<int>& list = State().Available;
+    const std::vector<int>& list = LanguageState().Available;
     return index >= 0 && index < static_cast<int>(list.size())
                ? list[static_cast<std::size_t>(index)]
                : def;
 }
 
 void CheckLanguageModule(int lcid) {
-    if (lcid == State().Base) return;
+    if (lcid == LanguageState().Base) return;
     const std::filesystem::path file = LanguageModuleFile(lcid);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {

@@ -25,6 +25,12 @@ void SetUpNumbersList(QTableView& list) {
     list.verticalHeader()->setDefaultSectionSize(20);
 }
 
+std::vector<int> TableColumnWidths(const QTableView& table) {
+    std::vector<int> widths;
+    for (int c = 0; c < table.model()->columnCount(); ++c) widths.push_back(table.columnWidth(c));
+    return widths;
+}
+
 namespace {
 
 TListRowsModel* RowsOf(const QAbstractItemView& list) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "gui/support/list_rows_model.h"
 
@@ -21,6 +22,8 @@ namespace mv::gui {
 // The look of the draws and combinations lists: whole rows selected, several at a time,
 // read-only, no grid, no word wrap, no row headers, rows 20 pixels high.
 void SetUpNumbersList(QTableView& list);
+// The widths of all the table's columns, left to right, as the window settings store them.
+std::vector<int> TableColumnWidths(const QTableView& table);
 
 // Helpers for report-style lists whose rows carry a record. Rows are 0-based positions; -1
 // stands for "no row". The helpers that take a view act only when its model is a

@@ -18,7 +18,7 @@ struct TTestState {
     int ExitStatus = 0;
 };
 
-TTestState& State() {
+TTestState& TestState() {
     static TTestState state;
     return state;
 }
@@ -61,11 +61,11 @@ QString DisplayText(const std::string& engineText) {
 
 void TMessages::ShowMessage(TMessageKind kind, const QString& text, QWidget* parent) {
     const QString caption = QString::fromUtf8(MessageCaption(kind));
-    if (State().On) {
-        State().Recorded.push_back({caption, DisplayText(text), false, false});
+    if (TestState().On) {
+        TestState().Recorded.push_back({caption, DisplayText(text), false, false});
         return;
     }
-    if (State().Console) {
+    if (TestState().Console) {
         WriteToStandardError(caption, DisplayText(text));
         if (kind == TMessageKind::Error) NoteFailure(1);
         return;
@@ -79,14 +79,14 @@ bool TMessages::Ask(TAskKind kind, const QString& caption, const QString& questi
     const bool defaultNo = kind == TAskKind::YesNoDefaultNo || kind == TAskKind::ConfirmDefaultNo ||
                            kind == TAskKind::ConfirmDelete;
     const QString shownCaption = Q(AskCaption(kind, caption.toStdString()));
-    if (State().On) {
-        State().Recorded.push_back({shownCaption, DisplayText(question), true, defaultNo});
-        if (State().Answers.empty()) return true;
-        const bool answer = State().Answers.front();
-        State().Answers.pop_front();
+    if (TestState().On) {
+        TestState().Recorded.push_back({shownCaption, DisplayText(question), true, defaultNo});
+        if (TestState().Answers.empty()) return true;
+        const bool answer = TestState().Answers.front();
+        TestState().Answers.pop_front();
         return answer;
     }
-    if (State().Console) {
+    if (TestState().Console) {
         const QString answer = defaultNo ? Tr("Нет") : Tr("Да");
         WriteToStandardError(shownCaption, DisplayText(question) + QLatin1Char(' ') + answer);
         return !defaultNo;
@@ -104,36 +104,36 @@ bool TMessages::ConfirmDelete(int count, QWidget* parent) {
 }
 
 void TMessages::SetConsoleMode(bool on) {
-    State().Console = on;
-    State().ExitStatus = 0;
+    TestState().Console = on;
+    TestState().ExitStatus = 0;
 }
 
 bool TMessages::ConsoleMode() {
-    return State().Console;
+    return TestState().Console;
 }
 
 void TMessages::NoteFailure(int exitStatus) {
-    if (State().Console && State().ExitStatus == 0) State().ExitStatus = exitStatus;
+    if (TestState().Console && TestState().ExitStatus == 0) TestState().ExitStatus = exitStatus;
 }
 
 int TMessages::ExitStatus() {
-    return State().ExitStatus;
+    return TestState().ExitStatus;
 }
 
 void TMessages::SetTestMode(bool on) {
-    State().On = on;
-    State().Recorded.clear();
-    State().Answers.clear();
+    TestState().On = on;
+    TestState().Recorded.clear();
+    TestState().Answers.clear();
 }
 
 bool TMessages::TestMode() {
-    return State().On;
+    return TestState().On;
 }
 std::vector<TShownMessage>& TMessages::Recorded() {
-    return State().Recorded;
+    return TestState().Recorded;
 }
 void TMessages::QueueAnswer(bool yes) {
-    State().Answers.push_back(yes);
+    TestState().Answers.push_back(yes);
 }
 
 }  // namespace mv::gui

@@ -58,7 +58,7 @@ private:
     QProgressBar* m_bar = nullptr;
 };
 
-QPointer<TProgressWindow>& Window() {
+QPointer<TProgressWindow>& CurrentProgressWindow() {
     static QPointer<TProgressWindow> window;
     return window;
 }
@@ -66,40 +66,40 @@ QPointer<TProgressWindow>& Window() {
 }  // namespace
 
 void ShowProgress(const QString& text, int maximum) {
-    if (Window()) throw EError(Tr("Окно индикатора уже создано!").toStdString());
+    if (CurrentProgressWindow()) throw EError(Tr("Окно индикатора уже создано!").toStdString());
     // A failure half way leaves no half-made window behind.
     auto window = std::make_unique<TProgressWindow>();
     window->SetText(text);
     window->SetMaximum(maximum);
     CentreOnScreen(window.get());
     // Registered before events run, so that a nested call sees this window.
-    Window() = window.get();
+    CurrentProgressWindow() = window.get();
     RefreshWindow(window.get());
     window.release();
 }
 
 void SetProgressText(const QString& text) {
-    if (!Window()) return;
-    Window()->SetText(text);
-    RefreshWindow(Window());
+    if (!CurrentProgressWindow()) return;
+    CurrentProgressWindow()->SetText(text);
+    RefreshWindow(CurrentProgressWindow());
 }
 
 void StepProgress(int n) {
-    if (!Window()) return;
-    Window()->Step(n);
-    RefreshWindow(Window());
+    if (!CurrentProgressWindow()) return;
+    CurrentProgressWindow()->Step(n);
+    RefreshWindow(CurrentProgressWindow());
 }
 
 void HideProgress() {
-    delete Window().data();
+    delete CurrentProgressWindow().data();
 }
 
 TProgressState ProgressState() {
-    return Window() ? Window()->State() : TProgressState{};
+    return CurrentProgressWindow() ? CurrentProgressWindow()->State() : TProgressState{};
 }
 
 QWidget* ProgressWindow() {
-    return Window().data();
+    return CurrentProgressWindow().data();
 }
 
 }  // namespace mv::gui

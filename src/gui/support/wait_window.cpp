@@ -42,7 +42,7 @@ private:
     QLabel* m_label = nullptr;
 };
 
-QPointer<TWaitWindow>& Window() {
+QPointer<TWaitWindow>& CurrentWaitWindow() {
     static QPointer<TWaitWindow> window;
     return window;
 }
@@ -50,7 +50,7 @@ QPointer<TWaitWindow>& Window() {
 }  // namespace
 
 void ShowWait(const QString& text) {
-    auto& window = Window();
+    auto& window = CurrentWaitWindow();
     const bool created = window.isNull();
     if (created) window = new TWaitWindow;
     window->SetText(text);
@@ -59,15 +59,15 @@ void ShowWait(const QString& text) {
 }
 
 void HideWait() {
-    delete Window().data();
+    delete CurrentWaitWindow().data();
 }
 
 QWidget* WaitWindow() {
-    return Window().data();
+    return CurrentWaitWindow().data();
 }
 
 QString WaitText() {
-    return Window() ? Window()->Text() : QString();
+    return CurrentWaitWindow() ? CurrentWaitWindow()->Text() : QString();
 }
 
 }  // namespace mv::gui

@@ -20,13 +20,13 @@
 namespace mv::gui {
 namespace {
 
-constexpr const char* kListName = "lvSystems";
+constexpr const char* kSystemsListName = "lvSystems";
 constexpr int kNumbersColumn = 2;
 constexpr int kStatusColumn = 6;
 constexpr int kDesignedWidths[SystemColumnCount] = {200, 120, 50,  45,  80, 150,
                                                     75,  70,  150, 250, 160};
 
-QStringList ColumnCaptions() {
+QStringList SystemColumnCaptions() {
     return {Tr("Название"),   Tr("Автор"),         Tr("Числа"),  Tr("Блок"),
             Tr("Комбинаций"), Tr("Дата создания"), Tr("Статус"), Tr("Загрузок"),
             Tr("Последняя"),  Tr("Комментарии"),   Tr("Ссылка")};
@@ -63,7 +63,7 @@ QIcon MakeStateIcon(const QColor& colour, bool downloaded) {
 }  // namespace
 
 TSystemsModel::TSystemsModel(QObject* parent) : TListRowsModel(parent) {
-    SetColumns(ColumnCaptions());
+    SetColumns(SystemColumnCaptions());
     SetColumnAlignments({Qt::AlignLeft, Qt::AlignLeft, Qt::AlignCenter, Qt::AlignCenter,
                          Qt::AlignRight, Qt::AlignCenter, Qt::AlignCenter, Qt::AlignCenter,
                          Qt::AlignCenter, Qt::AlignLeft, Qt::AlignLeft});
@@ -118,7 +118,7 @@ TSystemsTab::TSystemsTab(QWidget* parent) : QWidget(parent) {
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_model = new TSystemsModel(this);
     m_list = new TSortableListView(this);
-    m_list->setObjectName(QString::fromLatin1(kListName));
+    m_list->setObjectName(QString::fromLatin1(kSystemsListName));
     m_list->setModel(m_model);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setItemDelegate(new TGridDelegate(m_list));
@@ -167,13 +167,13 @@ std::vector<int> TSystemsTab::SelectedRows() const {
 }
 
 void TSystemsTab::RestoreSettings(const TWindowSettings& settings) {
-    m_list->RestoreColumnWidths(settings, MainWindowSection, kListName);
-    m_list->RestoreSortState(settings, MainWindowSection, kListName);
+    m_list->RestoreColumnWidths(settings, MainWindowSection, kSystemsListName);
+    m_list->RestoreSortState(settings, MainWindowSection, kSystemsListName);
 }
 
 void TSystemsTab::SaveSettings(TWindowSettings& settings) const {
-    m_list->SaveColumnWidths(settings, MainWindowSection, kListName);
-    m_list->SaveSortState(settings, MainWindowSection, kListName);
+    m_list->SaveColumnWidths(settings, MainWindowSection, kSystemsListName);
+    m_list->SaveSortState(settings, MainWindowSection, kSystemsListName);
 }
 
 }  // namespace mv::gui

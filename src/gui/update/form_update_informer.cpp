@@ -1,4 +1,5 @@
 #include "gui/update/form_update_informer.h"
+#include "gui/support/messages.h"
 #include "gui/support/tr.h"
 
 #include <QDialogButtonBox>
@@ -10,13 +11,6 @@
 #include <QVBoxLayout>
 
 namespace mv::gui {
-namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
 
 TfrmUpdateInformer::TfrmUpdateInformer(const TUpdateOffer& offer, QWidget* parent)
     : QDialog(parent) {

@@ -21,7 +21,7 @@
 
 namespace mv::gui {
 namespace {
-constexpr int kDesignedWindow = 100;
+constexpr int kDesignedGraphWindow = 100;
 }  // namespace
 
 TGraphsTab::TGraphsTab(QWidget* parent) : QWidget(parent) {
@@ -29,7 +29,7 @@ TGraphsTab::TGraphsTab(QWidget* parent) : QWidget(parent) {
     auto* window = new TEnterSpinBox(this);
     window->setObjectName(QStringLiteral("seDrawsGraphLen"));
     window->setRange(1, std::numeric_limits<int>::max());
-    window->setValue(kDesignedWindow);
+    window->setValue(kDesignedGraphWindow);
     window->setKeyboardTracking(false);
     window->setToolTip(Tr("Количество тиражей, использующихся для построения графиков"));
     window->setStatusTip(window->toolTip());

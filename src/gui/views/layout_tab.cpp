@@ -18,9 +18,9 @@
 namespace mv::gui {
 namespace {
 
-constexpr int kRowHeight = 18;
+constexpr int kLayoutRowHeight = 18;
 constexpr int kCountColumnWidth = 50;
-constexpr int kColumnWidth = 40;
+constexpr int kLayoutColumnWidth = 40;
 constexpr int kDesignedCompareHeight = 200;
 
 const TSettingKey kCompareKeys[LayoutCompareLists] = {
@@ -54,7 +54,7 @@ TLayoutTab::TLayoutTab(QWidget* parent) : QWidget(parent) {
     m_window->setObjectName(QStringLiteral("seLayoutLen"));
     m_window->OnEnter = [this] { emit LayoutRequested(); };
 
-    m_grid = new TViewGrid(kColumnWidth, kRowHeight, this);
+    m_grid = new TViewGrid(kLayoutColumnWidth, kLayoutRowHeight, this);
     m_grid->setObjectName(QStringLiteral("sgLayout"));
     m_model = new TTextGridModel(this);
     m_grid->setModel(m_model);
@@ -130,7 +130,7 @@ void TLayoutTab::ShowLayout(const TLayoutGrid& grid) {
     // A column is widened to its longest text.
     const QFontMetrics metrics(m_grid->font());
     for (int c = 0; c < m_model->columnCount(); ++c) {
-        int width = kColumnWidth;
+        int width = kLayoutColumnWidth;
         for (int r = 0; r < m_model->rowCount(); ++r) {
             width = std::max(width, metrics.horizontalAdvance(m_model->Text(r, c)) + 10);
         }

@@ -26,9 +26,9 @@ namespace mv::gui {
 namespace {
 
 constexpr int kDesignedLength = 100;
-constexpr int kDesignedChartHeight = 250;
-const char* const kListName = "lvRepeats";
-const int kColumnWidths[] = {80, 80, 80, 2000};
+constexpr int kDesignedRepeatsChartHeight = 250;
+const char* const kRepeatsListName = "lvRepeats";
+const int kRepeatsColumnWidths[] = {80, 80, 80, 2000};
 
 TEnterSpinBox* LengthBox(QWidget* parent, const QString& name, const QString& hint) {
     auto* box = new TEnterSpinBox(parent);
@@ -63,7 +63,7 @@ TFormRepeats::TFormRepeats(ICommandHost& host) : QDialog(host.Window()), m_host(
     m_depth->OnEnter = [this] { Calculate(); };
 
     m_list = new QTreeWidget(this);
-    m_list->setObjectName(QString::fromLatin1(kListName));
+    m_list->setObjectName(QString::fromLatin1(kRepeatsListName));
     m_list->setRootIsDecorated(false);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSortingEnabled(false);
@@ -72,7 +72,7 @@ TFormRepeats::TFormRepeats(ICommandHost& host) : QDialog(host.Window()), m_host(
         {Tr("Тираж"), Tr("Совпадений"), Tr("Кол-во повторов"), Tr("Список тиражей")});
     m_list->header()->setSectionsClickable(false);
     m_list->header()->setStretchLastSection(false);
-    for (int c = 0; c < 4; ++c) m_list->setColumnWidth(c, kColumnWidths[c]);
+    for (int c = 0; c < 4; ++c) m_list->setColumnWidth(c, kRepeatsColumnWidths[c]);
 
     m_chart = new QChartView(this);
     m_chart->setObjectName(QStringLiteral("chRepeats"));
@@ -96,7 +96,7 @@ TFormRepeats::TFormRepeats(ICommandHost& host) : QDialog(host.Window()), m_host(
     layout->addLayout(top);
     layout->addWidget(m_splitter, 1);
     resize(800, 600);
-    m_splitter->setSizes({600 - kDesignedChartHeight, kDesignedChartHeight});
+    m_splitter->setSizes({600 - kDesignedRepeatsChartHeight, kDesignedRepeatsChartHeight});
 
     const TDataPaths& paths = m_host.Workspace().Paths();
     m_host.RunCommand([&] {
@@ -105,12 +105,12 @@ TFormRepeats::TFormRepeats(ICommandHost& host) : QDialog(host.Window()), m_host(
         m_window->setValue(
             std::max(1, settings.ReadInteger(section, "DrawsLength", kDesignedLength)));
         m_depth->setValue(std::max(1, settings.ReadInteger(section, "DrawsDeep", kDesignedLength)));
-        const int height =
-            SaneStoredSize(settings.ReadInteger(section, "GraphHeight", kDesignedChartHeight),
-                           kDesignedChartHeight);
+        const int height = SaneStoredSize(
+            settings.ReadInteger(section, "GraphHeight", kDesignedRepeatsChartHeight),
+            kDesignedRepeatsChartHeight);
         if (height > 0) m_splitter->setSizes({std::max(100, 600 - height), height});
-        std::vector<int> widths(std::begin(kColumnWidths), std::end(kColumnWidths));
-        widths = ReadSaneColumnWidths(settings, section, kListName, widths);
+        std::vector<int> widths(std::begin(kRepeatsColumnWidths), std::end(kRepeatsColumnWidths));
+        widths = ReadSaneColumnWidths(settings, section, kRepeatsListName, widths);
         for (int c = 0; c < 4; ++c) m_list->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
     });
     connect(this, &QDialog::finished, this, [this] { SaveSettings(); });
@@ -128,7 +128,7 @@ void TFormRepeats::SaveSettings() {
         settings.WriteInteger(section, "GraphHeight", m_splitter->sizes().value(1));
         std::vector<int> widths;
         for (int c = 0; c < 4; ++c) widths.push_back(m_list->columnWidth(c));
-        settings.WriteColumnWidths(section, kListName, widths);
+        settings.WriteColumnWidths(section, kRepeatsListName, widths);
         settings.EndUpdate();
     });
 }

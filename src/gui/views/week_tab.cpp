@@ -25,9 +25,9 @@
 
 namespace mv::gui {
 namespace {
-constexpr int kColumnWidth = 30;
-constexpr int kRowHeight = 18;
-constexpr int kDesignedChartHeight = 200;
+constexpr int kWeekColumnWidth = 30;
+constexpr int kWeekRowHeight = 18;
+constexpr int kDesignedWeekChartHeight = 200;
 const QColor kGreen(0, 128, 0);
 }  // namespace
 
@@ -42,7 +42,7 @@ TWeekTab::TWeekTab(QWidget* parent) : QWidget(parent) {
     m_window->setStatusTip(m_window->toolTip());
     m_window->OnEnter = [this] { emit ComputeRequested(); };
 
-    m_grid = new TViewGrid(kColumnWidth, kRowHeight, this);
+    m_grid = new TViewGrid(kWeekColumnWidth, kWeekRowHeight, this);
     m_grid->setObjectName(QStringLiteral("sgWeek"));
     m_model = new TTextGridModel(this);
     m_grid->setModel(m_model);
@@ -81,7 +81,7 @@ TWeekTab::TWeekTab(QWidget* parent) : QWidget(parent) {
     m_splitter->addWidget(upper);
     m_splitter->addWidget(m_chart);
     m_splitter->setChildrenCollapsible(false);
-    m_splitter->setSizes({220, kDesignedChartHeight});
+    m_splitter->setSizes({220, kDesignedWeekChartHeight});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(m_splitter);
@@ -191,9 +191,9 @@ void TWeekTab::AddToolAction(QAction* action) {
 
 void TWeekTab::RestoreSettings(const TWindowSettings& settings) {
     m_window->setValue(std::max(1, ReadMainSetting(settings, MainWindowKey::WeekLen)));
-    const int height =
-        SaneStoredSize(ReadMainSetting(settings, MainWindowKey::WeekHeight, kDesignedChartHeight),
-                       kDesignedChartHeight);
+    const int height = SaneStoredSize(
+        ReadMainSetting(settings, MainWindowKey::WeekHeight, kDesignedWeekChartHeight),
+        kDesignedWeekChartHeight);
     if (height > 0) m_splitter->setSizes({std::max(100, this->height() - height), height});
 }
 

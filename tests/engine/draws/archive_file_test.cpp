@@ -22,8 +22,8 @@ using test::TTempDir;
 using test::WriteBytes;
 
 // One record laid out by hand, independently of the encoder under test.
-std::string Record(std::int32_t number, std::string nums6, std::uint8_t dateLen,
-                   std::string dateBytes10, std::string padding3) {
+std::string RecordByHand(std::int32_t number, std::string nums6, std::uint8_t dateLen,
+                         std::string dateBytes10, std::string padding3) {
     std::string r;
     const auto v = static_cast<std::uint32_t>(number);
     for (int i = 0; i < 4; ++i) r += static_cast<char>(v >> (8 * i));
@@ -37,14 +37,14 @@ std::string Record(std::int32_t number, std::string nums6, std::uint8_t dateLen,
 // Three records: a plain one; one with a Windows-1251 date, junk bytes past the date length
 // and non-zero padding; one with extreme values and a damaged length byte above 10.
 std::string FixtureBytes() {
-    return Record(1024, std::string("\x03\x11\x16\x1e\x24\x09", 6), 10, "05.01.2024",
-                  std::string(3, '\0')) +
-           Record(1025, std::string("\x24\x01\x02\x03\x04\x24", 6), 5,
-                  std::string("\xef\xed\x20\xe0\xe1\xff\x00\x7f\x80\x01", 10),
-                  std::string("\x12\x34\x56", 3)) +
-           Record(std::numeric_limits<std::int32_t>::max(),
-                  std::string("\x00\xff\x25\x00\x01\x00", 6), 200, std::string("ABCDEFGHIJ", 10),
-                  std::string("\xff\xfe\xfd", 3));
+    return RecordByHand(1024, std::string("\x03\x11\x16\x1e\x24\x09", 6), 10, "05.01.2024",
+                        std::string(3, '\0')) +
+           RecordByHand(1025, std::string("\x24\x01\x02\x03\x04\x24", 6), 5,
+                        std::string("\xef\xed\x20\xe0\xe1\xff\x00\x7f\x80\x01", 10),
+                        std::string("\x12\x34\x56", 3)) +
+           RecordByHand(std::numeric_limits<std::int32_t>::max(),
+                        std::string("\x00\xff\x25\x00\x01\x00", 6), 200,
+                        std::string("ABCDEFGHIJ", 10), std::string("\xff\xfe\xfd", 3));
 }
 
 TEST(ArchiveFile, ReadsFieldsAndRewritesEveryByteUnchanged) {

@@ -13,7 +13,8 @@ using test::TTempDir;
 
 const std::string kDraws = ExportSectionName("FormMain", "lvDraws");
 
-TExportField Field(int id, const char* name, const char* width = "10,00", bool checked = true) {
+TExportField ParamsField(int id, const char* name, const char* width = "10,00",
+                         bool checked = true) {
     return TExportField{id, eaLeft, checked, name, width, name};
 }
 
@@ -21,7 +22,7 @@ TExportParams DrawsParams() {
     TExportParams p;
     p.Title = "Архив тиражей";
     p.SheetName = "Архив тиражей";
-    p.Fields = {Field(0, "Тираж", "6,25"), Field(1, "Дата"), Field(2, "Номера")};
+    p.Fields = {ParamsField(0, "Тираж", "6,25"), ParamsField(1, "Дата"), ParamsField(2, "Номера")};
     return p;
 }
 
@@ -40,7 +41,8 @@ TEST(ExportParams, WidthsAndAlignmentTexts) {
 // Unchecking the second of three moves it to the end; checking it again puts it after the
 // other checked fields.
 TEST(ExportParams, CheckedFieldsComeFirst) {
-    std::vector<TExportField> fields = {Field(0, "a"), Field(1, "b"), Field(2, "c")};
+    std::vector<TExportField> fields = {ParamsField(0, "a"), ParamsField(1, "b"),
+                                        ParamsField(2, "c")};
     fields[1].Checked = false;
     EXPECT_EQ(PartitionExportFields(fields, 1), 2);
     EXPECT_EQ(fields[0].Id, 0);
@@ -147,7 +149,7 @@ TEST(ExportParams, OtherSourcesSectionChangesNothing) {
     SaveExportParams(file, kDraws, TExportParamsOrigin::ParamFile, saved);
     TExportParams combs;
     combs.Title = "Комбинации";
-    combs.Fields = {Field(0, "Тираж")};
+    combs.Fields = {ParamsField(0, "Тираж")};
     const TExportParams before = combs;
     const auto result = RestoreExportParams(file, ExportSectionName("FormMain", "lvCombs"),
                                             TExportParamsOrigin::ParamFile, combs);

@@ -83,8 +83,8 @@ private:
     std::size_t m_rows;
 };
 
-TExportField Field(int id, const char* caption, int alignment, const char* width,
-                   bool checked = true) {
+TExportField ReportField(int id, const char* caption, int alignment, const char* width,
+                         bool checked = true) {
     return TExportField{id, alignment, checked, caption, width, caption};
 }
 
@@ -163,8 +163,9 @@ TEST(XlsxReport, WrittenWorkbookReadsBack) {
     params.SheetName = "Архив/тиражей";
     params.PageOrientation = 2;
     params.BaseFontSize = 10;
-    params.Fields = {Field(0, "№", eaRight, "6,00"), Field(1, "Текст", eaLeft, "25,00"),
-                     Field(3, "Пусто", eaLeft, "10,00", false), Field(2, "Число", eaCenter, "300")};
+    params.Fields = {ReportField(0, "№", eaRight, "6,00"), ReportField(1, "Текст", eaLeft, "25,00"),
+                     ReportField(3, "Пусто", eaLeft, "10,00", false),
+                     ReportField(2, "Число", eaCenter, "300")};
     TTableRows rows(5);
     TReportSource source;
     source.Rows = &rows;
@@ -220,7 +221,7 @@ TEST(XlsxReport, SelectedRowsOnly) {
     params.SheetName = "Комбинации";
     params.ShowCreateTime = false;
     params.SelectedOnly = true;
-    params.Fields = {Field(1, "Текст", eaLeft, "20")};
+    params.Fields = {ReportField(1, "Текст", eaLeft, "20")};
     TTableRows rows(10);
     TReportSource source;
     source.Rows = &rows;
@@ -242,7 +243,7 @@ TEST(XlsxReport, SelectedRowsOnly) {
 TEST(XlsxReport, StopLeavesNoFile) {
     TTempDir dir;
     TExportParams params;
-    params.Fields = {Field(0, "№", eaLeft, "5")};
+    params.Fields = {ReportField(0, "№", eaLeft, "5")};
     TTableRows rows(10000);
     TReportSource source;
     source.Rows = &rows;

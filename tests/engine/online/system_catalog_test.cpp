@@ -13,9 +13,9 @@ namespace {
 using test::Reply;
 using test::Tag;
 
-constexpr const char* kList = "/scripts/sys_getlist.php";
-constexpr const char* kGet = "/scripts/sys_getdata.php";
-constexpr const char* kPut = "/scripts/sys_putdata.php";
+constexpr const char* kSysList = "/scripts/sys_getlist.php";
+constexpr const char* kSysGet = "/scripts/sys_getdata.php";
+constexpr const char* kSysPut = "/scripts/sys_putdata.php";
 
 std::string SystemRow(int id, int nums, int block, int csize, const std::string& mail,
                       const std::string& created = "2021-05-06 07:08:09") {
@@ -62,9 +62,9 @@ protected:
 };
 
 TEST_F(SystemCatalogTest, ListReadsRowsAndStates) {
-    server.SetReply(kList, Reply({SystemRow(42, 7, 2, 3, "IVAN@example.org"),
-                                  SystemRow(43, 10, 0, 30, "other@example.org"),
-                                  SystemRow(44, 10, 0, 30, "")}));
+    server.SetReply(kSysList, Reply({SystemRow(42, 7, 2, 3, "IVAN@example.org"),
+                                     SystemRow(43, 10, 0, 30, "other@example.org"),
+                                     SystemRow(44, 10, 0, 30, "")}));
     const auto rows = List();
     const test::TPosted posted = server.LastPosted();
     EXPECT_EQ(posted.Names(), (std::vector<std::string>{"comblen", "maxnums", "appid", "appver",
@@ -91,7 +91,7 @@ TEST_F(SystemCatalogTest, ListReadsRowsAndStates) {
     EXPECT_EQ(texts[2], "07");
     EXPECT_EQ(texts[6], "Загружена");
 
-    server.SetReply(kList, "<result></result>");
+    server.SetReply(kSysList, "<result></result>");
     const auto empty = List();
     ASSERT_EQ(empty.size(), 1u);
     EXPECT_EQ(empty[0].Id, -1);
@@ -101,7 +101,8 @@ TEST_F(SystemCatalogTest, ListReadsRowsAndStates) {
     EXPECT_EQ(placeholderTexts[2], "");
     EXPECT_EQ(placeholderTexts[4], "");
 
-    server.SetReply(kList, Reply({SystemRow(42, 7, 2, 3, ""), Tag("id", "7") + Tag("nums", "x")}));
+    server.SetReply(kSysList,
+                    Reply({SystemRow(42, 7, 2, 3, ""), Tag("id", "7") + Tag("nums", "x")}));
     std::vector<TSystemInfo> partial;
     const std::string error = ErrorOf([&] { LoadSystemList(service, partial); });
     EXPECT_EQ(error.rfind(std::string(SystemListError) + "\r\r", 0), 0u) << error;
@@ -109,14 +110,14 @@ TEST_F(SystemCatalogTest, ListReadsRowsAndStates) {
 }
 
 TEST_F(SystemCatalogTest, DownloadKeepsOneSystemPerCountWithTheCreatedTime) {
-    server.SetReply(kList, Reply({SystemRow(42, 7, 2, 3, ""), SystemRow(43, 7, 0, 3, ""),
-                                  SystemRow(44, 8, 0, 3, "")}));
+    server.SetReply(kSysList, Reply({SystemRow(42, 7, 2, 3, ""), SystemRow(43, 7, 0, 3, ""),
+                                     SystemRow(44, 8, 0, 3, "")}));
     const auto rows = List();
     std::filesystem::create_directories(SystemsFolder(data.Path()));
     test::WriteBytes(File(7, 0, 43), "old 7");
     test::WriteBytes(File(8, 0, 44), "old 8");
-    server.SetReply(kGet, Reply({"<clist></clist>", Tag("clist", Base64Encode(kCombs)),
-                                 Tag("clist", Base64Encode("garbage"))}));
+    server.SetReply(kSysGet, Reply({"<clist></clist>", Tag("clist", Base64Encode(kCombs)),
+                                    Tag("clist", Base64Encode("garbage"))}));
     EXPECT_TRUE(DownloadSystemOnly(service, data.Path(), rows, 0));
     EXPECT_EQ(server.LastPosted().Names(), std::vector<std::string>{"sys_id"});
     EXPECT_EQ(server.LastPosted().Value("sys_id"), "42");
@@ -135,7 +136,7 @@ TEST_F(SystemCatalogTest, DownloadKeepsOneSystemPerCountWithTheCreatedTime) {
 }
 
 TEST_F(SystemCatalogTest, RefusedOrFailedDownloadsTouchNothing) {
-    server.SetReply(kList, Reply({SystemRow(42, 7, 2, 3, ""), SystemRow(43, 7, 0, 3, "")}));
+    server.SetReply(kSysList, Reply({SystemRow(42, 7, 2, 3, ""), SystemRow(43, 7, 0, 3, "")}));
     const auto rows = List();
     std::filesystem::create_directories(SystemsFolder(data.Path()));
     test::WriteBytes(File(7, 2, 42), "old 42");
@@ -159,7 +160,7 @@ TEST_F(SystemCatalogTest, RefusedOrFailedDownloadsTouchNothing) {
     };
     for (const auto& c : cases) {
         std::string text = c.Text;
-        server.SetReply(kGet, Reply({Tag("clist", Base64Encode(text))}), c.Mode);
+        server.SetReply(kSysGet, Reply({Tag("clist", Base64Encode(text))}), c.Mode);
         const std::string error =
             ErrorOf([&] { DownloadSystemOnly(service, data.Path(), rows, 0); });
         EXPECT_EQ(error.rfind("Ошибка загрузки системы #42!\r\r", 0), 0u) << error;
@@ -168,7 +169,7 @@ TEST_F(SystemCatalogTest, RefusedOrFailedDownloadsTouchNothing) {
         EXPECT_EQ(test::ReadBytes(File(7, 0, 43)), "old 43");
     }
     // Several selected rows: a failure is shown and the next row follows.
-    server.SetReply(kGet, Reply({Tag("clist", Base64Encode("1 2 3 4 5"))}));
+    server.SetReply(kSysGet, Reply({Tag("clist", Base64Encode("1 2 3 4 5"))}));
     const auto done = DownloadSelectedSystems(service, data.Path(), rows, {0, 1});
     EXPECT_EQ(done, (std::vector<bool>{false, false}));
     EXPECT_EQ(hooks.Messages.size(), 2u);
@@ -177,8 +178,8 @@ TEST_F(SystemCatalogTest, RefusedOrFailedDownloadsTouchNothing) {
 TEST_F(SystemCatalogTest, RefreshDownloadsChangedSystemsAgain) {
     std::filesystem::create_directories(SystemsFolder(data.Path()));
     test::WriteBytes(File(7, 2, 42), "stale");
-    server.SetReply(kList, Reply({SystemRow(42, 7, 2, 3, "")}));
-    server.SetReply(kGet, Reply({Tag("clist", Base64Encode(kCombs))}));
+    server.SetReply(kSysList, Reply({SystemRow(42, 7, 2, 3, "")}));
+    server.SetReply(kSysGet, Reply({Tag("clist", Base64Encode(kCombs))}));
     std::vector<TSystemInfo> rows = {SystemPlaceholder()};
     RefreshSystemList(service, data.Path(), rows);
     ASSERT_EQ(rows.size(), 1u);
@@ -205,8 +206,8 @@ TEST_F(SystemCatalogTest, StoreAndDelete) {
     system.Combinations = 2;
     system.Link = "http://example.org/a?b=c";
     system.CombinationText = "01 02 03 04 05\r\n01 02 03 04 06\r\n";
-    server.SetReply(
-        kPut, Reply({Tag("id_systems", "-1"), Tag("id_systems", "77"), Tag("id_systems", "78")}));
+    server.SetReply(kSysPut, Reply({Tag("id_systems", "-1"), Tag("id_systems", "77"),
+                                    Tag("id_systems", "78")}));
     EXPECT_EQ(PutSystem(service, system, false), 77);
     test::TPosted posted = server.LastPosted();
     EXPECT_EQ(posted.Names(),
@@ -230,14 +231,14 @@ TEST_F(SystemCatalogTest, StoreAndDelete) {
              {Reply({Tag("id_systems", "x")}), -1},
              {Reply({Tag("id_systems", "-3"), Tag("id_systems", "-2")}), -2},
              {"<result></result>", -1}}) {
-        server.SetReply(kPut, reply);
+        server.SetReply(kSysPut, reply);
         EXPECT_EQ(PutSystem(service, system, true), id) << reply;
     }
     posted = server.LastPosted();
     EXPECT_EQ(posted.Value("del_mode"), "1");
     EXPECT_EQ(posted.Value("clist"), "");
 
-    server.SetReply(kPut, Reply({Tag("error", "Система принадлежит другому пользователю.")}));
+    server.SetReply(kSysPut, Reply({Tag("error", "Система принадлежит другому пользователю.")}));
     EXPECT_EQ(ErrorOf([&] { PutSystem(service, system, false); }),
               "Ошибка сохранения системы #77!\r\rСистема принадлежит другому пользователю.");
 }

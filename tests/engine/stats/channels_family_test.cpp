@@ -17,15 +17,8 @@ namespace {
 using Nums = std::array<std::uint8_t, 5>;
 using Strings = std::vector<std::string>;
 
-const char* const kCodes[] = {"CHAN", "CHNV", "CHNC", "CHN1", "CHN3", "KCM2",
-                              "KCM3", "KCM4", "KCS2", "KCS3", "KCS4"};
-
-TValueKey Key(std::initializer_list<int> parts) {
-    TValueKey key;
-    int part = 1;
-    for (const int p : parts) key.SetK(part++, p);
-    return key;
-}
+const char* const kChannelCodes[] = {"CHAN", "CHNV", "CHNC", "CHN1", "CHN3", "KCM2",
+                                     "KCM3", "KCM4", "KCS2", "KCS3", "KCS4"};
 
 class ChannelsFamilyTest : public test::TFamilyTest {
 protected:
@@ -283,7 +276,7 @@ TEST_F(ChannelsFamilyTest, BatchPathEqualsMatchesOnFullSet) {
     const std::vector<TComb> full = FullSet();
     for (const int size : {1, 5}) {
         SetSize(size);
-        for (const char* code : kCodes) {
+        for (const char* code : kChannelCodes) {
             // At size 1 only the tuples differ from the numbers family.
             if (size == 1 && code[0] != 'K') continue;
             auto stat = Stat(code);

@@ -17,14 +17,8 @@ namespace {
 using Nums = std::array<std::uint8_t, 5>;
 using Strings = std::vector<std::string>;
 
-const char* const kCodes[] = {"DIFA", "DIFM", "DIFD", "DIFO", "DIFK", "KDS2", "KDS3", "KDS4"};
-
-TValueKey Key(std::initializer_list<int> parts) {
-    TValueKey key;
-    int part = 1;
-    for (const int p : parts) key.SetK(part++, p);
-    return key;
-}
+const char* const kDifferenceCodes[] = {"DIFA", "DIFM", "DIFD", "DIFO",
+                                        "DIFK", "KDS2", "KDS3", "KDS4"};
 
 class DifferencesFamilyTest : public test::TFamilyTest {
 protected:
@@ -202,7 +196,7 @@ TEST_F(DifferencesFamilyTest, MatchesComparesTheStatedKeyParts) {
 // has mixed in: the batch path keeps exactly what Matches keeps, in both modes.
 TEST_F(DifferencesFamilyTest, BatchPathEqualsMatchesOnFullSet) {
     const std::vector<TComb> full = FullSet();
-    for (const char* code : kCodes) {
+    for (const char* code : kDifferenceCodes) {
         auto stat = Stat(code);
         TStatDrawArray selected;
         for (const std::size_t k : {250000u, 376000u}) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,14 @@ namespace mv::test {
 // A registry over an archive the test fills, for the tests of one statistic family.
 class TFamilyTest : public ::testing::Test {
 protected:
+    // A value key from its parts K1, K2, ... in order.
+    static TValueKey Key(std::initializer_list<int> parts) {
+        TValueKey key;
+        int part = 1;
+        for (const int p : parts) key.SetK(part++, p);
+        return key;
+    }
+
     void SetUp() override {
         m_registry.SetDraws(&m_draws);
         m_registry.BuildMethods();

@@ -17,16 +17,9 @@ namespace {
 using Nums = std::array<std::uint8_t, 5>;
 using Strings = std::vector<std::string>;
 
-const char* const kCodes[] = {"COLS", "ROWS", "COLV", "ROWV", "COLN", "ROWN",
-                              "COLM", "ROWM", "COLA", "ROWA", "COLC", "ROWC",
-                              "COL2", "ROW9", "KFM2", "KFS3", "KRM4", "KRS2"};
-
-TValueKey Key(std::initializer_list<int> parts) {
-    TValueKey key;
-    int part = 1;
-    for (const int p : parts) key.SetK(part++, p);
-    return key;
-}
+const char* const kMatrixCodes[] = {"COLS", "ROWS", "COLV", "ROWV", "COLN", "ROWN",
+                                    "COLM", "ROWM", "COLA", "ROWA", "COLC", "ROWC",
+                                    "COL2", "ROW9", "KFM2", "KFS3", "KRM4", "KRS2"};
 
 class MatrixFamilyTest : public test::TFamilyTest {
 protected:
@@ -288,7 +281,7 @@ TEST_F(MatrixFamilyTest, MatchesComparesTheStatedKeyParts) {
 TEST_F(MatrixFamilyTest, BatchPathEqualsMatchesOnFullSet) {
     const std::vector<TComb> full = FullSet();
     SetCols(4);
-    for (const char* code : kCodes) {
+    for (const char* code : kMatrixCodes) {
         auto stat = Stat(code);
         TStatDrawArray selected;
         const Nums unsorted = {30, 2, 17, 9, 33};

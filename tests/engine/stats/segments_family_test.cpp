@@ -22,8 +22,8 @@ namespace {
 using Nums = std::array<std::uint8_t, 5>;
 using Strings = std::vector<std::string>;
 
-const char* const kCodes[] = {"SGMS", "SGMV", "SGMC", "SGM1", "SGM2", "SGM3",
-                              "KGM2", "KGM3", "KGM4", "KGS2", "KGS3", "KGS4"};
+const char* const kSegmentCodes[] = {"SGMS", "SGMV", "SGMC", "SGM1", "SGM2", "SGM3",
+                                     "KGM2", "KGM3", "KGM4", "KGS2", "KGS3", "KGS4"};
 
 // Layouts as the configuration stores them: digit i is the segment of number i + 1.
 const char* const kDefault = "";
@@ -33,13 +33,6 @@ const std::string kOnlyOneAndNine = std::string(35, '1') + "9";
 // 34..36, segment 1 holds 13..24, segment 2 holds 25..33.
 const std::string kThree =
     std::string(12, '3') + std::string(12, '1') + std::string(9, '2') + std::string(3, '3');
-
-TValueKey Key(std::initializer_list<int> parts) {
-    TValueKey key;
-    int part = 1;
-    for (const int p : parts) key.SetK(part++, p);
-    return key;
-}
 
 class SegmentsFamilyTest : public test::TFamilyTest {
 protected:
@@ -173,7 +166,7 @@ TEST_F(SegmentsFamilyTest, DescriptorsEnumerationAndGraphs) {
 
     // Only SGMS enumerates values: each segment of the layout once, in order of appearance.
     SetLayout(kThree);
-    for (const char* code : kCodes) {
+    for (const char* code : kSegmentCodes) {
         auto stat = Stat(code);
         TStatDrawArray values;
         stat->InitValues(0, values);
@@ -305,7 +298,7 @@ TEST_F(SegmentsFamilyTest, BatchPathEqualsMatchesOnFullSet) {
         {&full[250000], &full[376000], &shuffled[1234]},
         {&full[1000]},
         {&shuffled[5], &shuffled[40000], &full[120000], &full[300000]}};
-    for (const char* code : kCodes) {
+    for (const char* code : kSegmentCodes) {
         auto stat = Stat(code);
         auto reference = Stat(code);
         reference->LoadDraws(-1, -1, false);

@@ -20,7 +20,7 @@ namespace {
 using Nums = std::array<std::uint8_t, 5>;
 using Strings = std::vector<std::string>;
 
-const char* const kCodes[] = {"SEQL", "SEQS", "LENS"};
+const char* const kSequenceCodes[] = {"SEQL", "SEQS", "LENS"};
 
 class SequencesFamilyTest : public test::TFamilyTest {
 protected:
@@ -195,7 +195,7 @@ TEST_F(SequencesFamilyTest, BatchPathEqualsMatchesOnFullSet) {
         std::shuffle(shuffledSet.back().Nums.begin(), shuffledSet.back().Nums.end(), random);
     }
     const std::vector<TComb>& shuffled = shuffledSet;
-    for (const char* code : kCodes) {
+    for (const char* code : kSequenceCodes) {
         auto stat = Stat(code);
         auto reference = Stat(code);
         reference->LoadDraws(-1, -1, false);

@@ -17,13 +17,6 @@ namespace {
 using Nums = std::array<std::uint8_t, 5>;
 using Strings = std::vector<std::string>;
 
-TValueKey Key(std::initializer_list<int> parts) {
-    TValueKey key;
-    int part = 1;
-    for (const int p : parts) key.SetK(part++, p);
-    return key;
-}
-
 class TransitionsFamilyTest : public test::TFamilyTest {
 protected:
     void SetDraws(const std::vector<Nums>& draws) {

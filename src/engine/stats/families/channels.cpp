@@ -8,11 +8,12 @@
 #include "engine/core/game.h"
 #include "engine/core/messages.h"
 #include "engine/core/text_utils.h"
+#include "engine/stats/families/family_helpers.h"
 
 namespace mv {
 namespace {
 
-constexpr int kGroup = 3;
+constexpr int kChannelsGroup = 3;
 
 // Items lie in 0..36, so one item takes 6 bits of a tuple code and a bit of a 64-bit mask.
 constexpr int kItemBits = 6;
@@ -40,11 +41,6 @@ std::array<std::uint64_t, 256> ItemBits(const TItemMap& map) {
     std::array<std::uint64_t, 256> bits{};
     for (std::size_t n = 0; n < bits.size(); ++n) bits[n] = std::uint64_t{1} << map.Item[n];
     return bits;
-}
-
-bool HasAnyKey(const TStatDrawArray& selected, const TKeyBuffer& keys) {
-    return std::any_of(keys.begin(), keys.end(),
-                       [&](const TValueKey& key) { return HasKey(selected, key); });
 }
 
 }  // namespace
@@ -439,7 +435,7 @@ std::unique_ptr<TCombFilter> TCustomItemTupleStat::PrepareFilter(const TStatDraw
 const TStatClass TstChannels::Descriptor = {.Name = "TstChannels",
                                             .Code = "CHAN",
                                             .Caption = TMsg::CapChannels,
-                                            .Group = kGroup,
+                                            .Group = kChannelsGroup,
                                             .Flags = sfNorm,
                                             .Create = CreateStat<TstChannels>,
                                             .ValuesPerComb = {NumbersInDraw, NumbersInDraw}};
@@ -460,7 +456,7 @@ std::int32_t TstChannels::ParseValue(const std::string& text) const {
 const TStatClass TstChanValues::Descriptor = {.Name = "TstChanValues",
                                               .Code = "CHNV",
                                               .Caption = TMsg::CapChannelNumberCount,
-                                              .Group = kGroup,
+                                              .Group = kChannelsGroup,
                                               .Flags = sfNorm,
                                               .HasValueList = false,
                                               .Create = CreateStat<TstChanValues>,
@@ -479,7 +475,7 @@ std::string TstChanValues::ItemText(int item) const {
 const TStatClass TstChanCount::Descriptor = {.Name = "TstChanCount",
                                              .Code = "CHNC",
                                              .Caption = TMsg::CapChannelCount,
-                                             .Group = kGroup,
+                                             .Group = kChannelsGroup,
                                              .Flags = sfNorm,
                                              .HasGraph = true,
                                              .Create = CreateStat<TstChanCount>};
@@ -492,7 +488,7 @@ const TStatClass TstChnValCnt::Descriptor = {.Name = "TstChnValCnt",
                                              .Code = "CHN%d",
                                              .Caption = TMsg::CapChannelIndexCount,
                                              .HelpCode = "CHNx",
-                                             .Group = kGroup,
+                                             .Group = kChannelsGroup,
                                              .Flags = sfNorm,
                                              .HasGraph = true,
                                              .IndexRange = ChannelRange,
@@ -506,7 +502,7 @@ TstChnValCnt::TstChnValCnt(const TStatEnvironment& env, int index)
     const TStatClass Class::Descriptor = {.Name = #Class,                        \
                                           .Code = CodeText,                      \
                                           .Caption = CaptionText,                \
-                                          .Group = kGroup,                       \
+                                          .Group = kChannelsGroup,               \
                                           .Flags = sfPositional,                 \
                                           .HasValueList = false,                 \
                                           .Create = CreateStat<Class>,           \

@@ -13,7 +13,6 @@ namespace mv {
 namespace {
 
 constexpr int kVarnelGroup = 11;
-constexpr int kShreddingGroup = 12;
 constexpr int kShreddingMethods = 3;
 
 std::pair<int, int> ShreddingRange(const TConfigData&) {
@@ -249,7 +248,7 @@ const TStatClass TstShreddingStat::Descriptor = {.Name = "TstShreddingStat",
                                                  .Code = "SHR%d",
                                                  .Caption = TMsg::CapShredding,
                                                  .HelpCode = "SHRx",
-                                                 .Group = kShreddingGroup,
+                                                 .Group = StatGroupShredding,
                                                  .Flags = sfPositional | sfNorm,
                                                  .HasGraph = true,
                                                  .IndexRange = ShreddingRange,

@@ -8,7 +8,7 @@
 namespace mv {
 namespace {
 
-constexpr int kGroup = 0;
+constexpr int kNumbersGroup = 0;
 constexpr int kNumberBits = 6;
 static_assert(MaxNumber < (1 << kNumberBits));
 
@@ -42,7 +42,7 @@ TItemMap NumberMap() {
         .Name = #Class,                                                                          \
         .Code = CodeText,                                                                        \
         .Caption = (Windows) ? TMsg::CapCombAdjacent : TMsg::CapCombAll,                         \
-        .Group = kGroup,                                                                         \
+        .Group = kNumbersGroup,                                                                  \
         .Flags = sfPositional,                                                                   \
         .HasValueList = false,                                                                   \
         .Create = CreateStat<Class>,                                                             \
@@ -122,7 +122,7 @@ std::unique_ptr<TCombFilter> TCustomCombValPosStat::PrepareFilter(const TStatDra
                                           .Code = CodeText,       \
                                           .Caption = CaptionText, \
                                           .HelpCode = "KNP" #K,   \
-                                          .Group = kGroup,        \
+                                          .Group = kNumbersGroup, \
                                           .Flags = sfPositional,  \
                                           .HasValueList = false,  \
                                           .IndexRange = Range,    \
@@ -154,7 +154,7 @@ std::unique_ptr<TCombFilter> TCustomCombValSortStat::PrepareFilter(const TStatDr
         .Name = #Class,                                                      \
         .Code = CodeText,                                                    \
         .Caption = TMsg::CapCombAscending,                                   \
-        .Group = kGroup,                                                     \
+        .Group = kNumbersGroup,                                              \
         .Flags = 0,                                                          \
         .Available = false,                                                  \
         .HasValueList = false,                                               \

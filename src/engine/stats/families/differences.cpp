@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/messages.h"
+#include "engine/stats/families/family_helpers.h"
 
 namespace mv {
 namespace {
@@ -116,11 +117,6 @@ void AddTrackingFirst(TStatValueRec& value, const TKeyBuffer& keys, TStatDrawArr
         AddValue(values, value, first);
         first = false;
     }
-}
-
-bool HasAnyKey(const TStatDrawArray& selected, const TKeyBuffer& keys) {
-    return std::any_of(keys.begin(), keys.end(),
-                       [&](const TValueKey& key) { return HasKey(selected, key); });
 }
 
 }  // namespace

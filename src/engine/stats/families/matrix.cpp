@@ -12,7 +12,7 @@
 namespace mv {
 namespace {
 
-constexpr int kGroup = 4;
+constexpr int kMatrixGroup = 4;
 // Ten pairs of positions: at most two items hold adjacent pairs, at most four pairs in one.
 constexpr int kPairCount = 10;
 
@@ -260,7 +260,7 @@ std::unique_ptr<TCombFilter> TCustomAdjacentCountStat::ValueFilter(const TK1Tabl
 const TStatClass TstColumns::Descriptor = {.Name = "TstColumns",
                                            .Code = "COLS",
                                            .Caption = TMsg::CapMatrixColumns,
-                                           .Group = kGroup,
+                                           .Group = kMatrixGroup,
                                            .Flags = sfNorm,
                                            .Create = CreateStat<TstColumns>,
                                            .ValuesPerComb = {NumbersInDraw, NumbersInDraw}};
@@ -270,7 +270,7 @@ TstColumns::TstColumns(const TStatEnvironment& env, int index)
 const TStatClass TstRows::Descriptor = {.Name = "TstRows",
                                         .Code = "ROWS",
                                         .Caption = TMsg::CapMatrixRows,
-                                        .Group = kGroup,
+                                        .Group = kMatrixGroup,
                                         .Flags = sfNorm,
                                         .Create = CreateStat<TstRows>,
                                         .ValuesPerComb = {NumbersInDraw, NumbersInDraw}};
@@ -280,7 +280,7 @@ TstRows::TstRows(const TStatEnvironment& env, int index)
 const TStatClass TstColValues::Descriptor = {.Name = "TstColValues",
                                              .Code = "COLV",
                                              .Caption = TMsg::CapMatrixColumnNumberCount,
-                                             .Group = kGroup,
+                                             .Group = kMatrixGroup,
                                              .Flags = sfNorm,
                                              .HasValueList = false,
                                              .Create = CreateStat<TstColValues>,
@@ -292,7 +292,7 @@ TstColValues::TstColValues(const TStatEnvironment& env, int index)
 const TStatClass TstRowValues::Descriptor = {.Name = "TstRowValues",
                                              .Code = "ROWV",
                                              .Caption = TMsg::CapMatrixRowNumberCount,
-                                             .Group = kGroup,
+                                             .Group = kMatrixGroup,
                                              .Flags = sfNorm,
                                              .HasValueList = false,
                                              .Create = CreateStat<TstRowValues>,
@@ -303,7 +303,7 @@ TstRowValues::TstRowValues(const TStatEnvironment& env, int index)
 const TStatClass TstColCount::Descriptor = {.Name = "TstColCount",
                                             .Code = "COLN",
                                             .Caption = TMsg::CapMatrixColumnCount,
-                                            .Group = kGroup,
+                                            .Group = kMatrixGroup,
                                             .Flags = sfNorm,
                                             .HasGraph = true,
                                             .Create = CreateStat<TstColCount>};
@@ -313,7 +313,7 @@ TstColCount::TstColCount(const TStatEnvironment& env, int index)
 const TStatClass TstRowCount::Descriptor = {.Name = "TstRowCount",
                                             .Code = "ROWN",
                                             .Caption = TMsg::CapMatrixRowCount,
-                                            .Group = kGroup,
+                                            .Group = kMatrixGroup,
                                             .Flags = sfNorm,
                                             .HasGraph = true,
                                             .Create = CreateStat<TstRowCount>};
@@ -323,7 +323,7 @@ TstRowCount::TstRowCount(const TStatEnvironment& env, int index)
 const TStatClass TstColMask::Descriptor = {.Name = "TstColMask",
                                            .Code = "COLM",
                                            .Caption = TMsg::CapMatrixColumnCombs,
-                                           .Group = kGroup,
+                                           .Group = kMatrixGroup,
                                            .Flags = sfNorm,
                                            .Create = CreateStat<TstColMask>};
 TstColMask::TstColMask(const TStatEnvironment& env, int index)
@@ -332,7 +332,7 @@ TstColMask::TstColMask(const TStatEnvironment& env, int index)
 const TStatClass TstRowMask::Descriptor = {.Name = "TstRowMask",
                                            .Code = "ROWM",
                                            .Caption = TMsg::CapMatrixRowCombs,
-                                           .Group = kGroup,
+                                           .Group = kMatrixGroup,
                                            .Flags = sfNorm,
                                            .Create = CreateStat<TstRowMask>};
 TstRowMask::TstRowMask(const TStatEnvironment& env, int index)
@@ -341,7 +341,7 @@ TstRowMask::TstRowMask(const TStatEnvironment& env, int index)
 const TStatClass TstColAjacent::Descriptor = {.Name = "TstColAjacent",
                                               .Code = "COLA",
                                               .Caption = TMsg::CapMatrixColumnsAdjacent,
-                                              .Group = kGroup,
+                                              .Group = kMatrixGroup,
                                               .Flags = sfNorm,
                                               .Create = CreateStat<TstColAjacent>,
                                               .ValuesPerComb = {0, 2}};
@@ -351,7 +351,7 @@ TstColAjacent::TstColAjacent(const TStatEnvironment& env, int index)
 const TStatClass TstRowAjacent::Descriptor = {.Name = "TstRowAjacent",
                                               .Code = "ROWA",
                                               .Caption = TMsg::CapMatrixRowsAdjacent,
-                                              .Group = kGroup,
+                                              .Group = kMatrixGroup,
                                               .Flags = sfNorm,
                                               .Create = CreateStat<TstRowAjacent>,
                                               .ValuesPerComb = {0, 2}};
@@ -361,7 +361,7 @@ TstRowAjacent::TstRowAjacent(const TStatEnvironment& env, int index)
 const TStatClass TstColAjacentCnt::Descriptor = {.Name = "TstColAjacentCnt",
                                                  .Code = "COLC",
                                                  .Caption = TMsg::CapMatrixColumnsAdjacentCount,
-                                                 .Group = kGroup,
+                                                 .Group = kMatrixGroup,
                                                  .Flags = sfNorm,
                                                  .HasGraph = true,
                                                  .Create = CreateStat<TstColAjacentCnt>};
@@ -371,7 +371,7 @@ TstColAjacentCnt::TstColAjacentCnt(const TStatEnvironment& env, int index)
 const TStatClass TstRowAjacentCnt::Descriptor = {.Name = "TstRowAjacentCnt",
                                                  .Code = "ROWC",
                                                  .Caption = TMsg::CapMatrixRowsAdjacentCount,
-                                                 .Group = kGroup,
+                                                 .Group = kMatrixGroup,
                                                  .Flags = sfNorm,
                                                  .HasGraph = true,
                                                  .Create = CreateStat<TstRowAjacentCnt>};
@@ -382,7 +382,7 @@ const TStatClass TstColValCnt::Descriptor = {.Name = "TstColValCnt",
                                              .Code = "COL%d",
                                              .Caption = TMsg::CapMatrixColumnIndexCount,
                                              .HelpCode = "COLx",
-                                             .Group = kGroup,
+                                             .Group = kMatrixGroup,
                                              .Flags = sfNorm,
                                              .HasGraph = true,
                                              .IndexRange = ColumnRange,
@@ -394,7 +394,7 @@ const TStatClass TstRowValCnt::Descriptor = {.Name = "TstRowValCnt",
                                              .Code = "ROW%d",
                                              .Caption = TMsg::CapMatrixRowIndexCount,
                                              .HelpCode = "ROWx",
-                                             .Group = kGroup,
+                                             .Group = kMatrixGroup,
                                              .Flags = sfNorm,
                                              .HasGraph = true,
                                              .IndexRange = RowRange,
@@ -408,7 +408,7 @@ TstRowValCnt::TstRowValCnt(const TStatEnvironment& env, int index)
     const TStatClass Class::Descriptor = {.Name = #Class,                            \
                                           .Code = CodeText,                          \
                                           .Caption = CaptionText,                    \
-                                          .Group = kGroup,                           \
+                                          .Group = kMatrixGroup,                     \
                                           .Flags = sfPositional,                     \
                                           .HasValueList = false,                     \
                                           .Create = CreateStat<Class>,               \

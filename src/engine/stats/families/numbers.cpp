@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/core/messages.h"
+#include "engine/stats/families/family_helpers.h"
 
 namespace mv {
 namespace {
 
 constexpr int kLowHalfLast = 18;
 
-std::pair<int, int> PositionRange(const TConfigData&) { return {1, NumbersInDraw}; }
 std::pair<int, int> ExtraRange(const TConfigData&) { return {1, ExtraCount}; }
 
 // A 256-entry membership table of the selected K1 values whose other parts are 0 (the

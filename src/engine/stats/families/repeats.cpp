@@ -7,7 +7,7 @@
 namespace mv {
 namespace {
 
-constexpr int kGroup = 7;
+constexpr int kRepeatsGroup = 7;
 
 bool Holds(const TDrawRec& draw, int n) {
     return n >= 1 && n <= MaxNumber &&
@@ -189,7 +189,7 @@ void TCustomRepCount3Stat::CountedNumbers(int lastIndex, bool sorted,
     const TStatClass Class::Descriptor = {.Name = #Class,              \
                                           .Code = CodeText,            \
                                           .Caption = CaptionText,      \
-                                          .Group = kGroup,             \
+                                          .Group = kRepeatsGroup,      \
                                           .Flags = sfReference,        \
                                           .Create = CreateStat<Class>, \
                                           .ValuesPerComb = {Values, Values}};

@@ -36,8 +36,8 @@ std::uint16_t SelectedK1Bits(const TStatDrawArray& selected) {
 
 // A byte table of the numbers' count in one segment (0 or 1), summed over pairs: the count of
 // five numbers in the segment costs two pair lookups and one single one.
-std::unique_ptr<TCombFilter> MakeCountFilter(const std::array<std::uint8_t, 256>& inSegment,
-                                             std::uint16_t counts) {
+std::unique_ptr<TCombFilter> MakeSegmentCountFilter(const std::array<std::uint8_t, 256>& inSegment,
+                                                    std::uint16_t counts) {
     const TPairTable<std::uint8_t> pairs(
         inSegment, [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a + b); });
     return MakeCombFilter([pairs, inSegment, counts](TCombNums n) {
@@ -296,7 +296,7 @@ std::unique_ptr<TCombFilter> TstSgmValCnt::PrepareFilter(const TStatDrawArray& s
     for (int n = 0; n < 256; ++n) {
         inSegment[n] = Segments()[static_cast<std::uint8_t>(n)] == Index ? 1 : 0;
     }
-    return MakeCountFilter(inSegment, SelectedK1Bits(selected));
+    return MakeSegmentCountFilter(inSegment, SelectedK1Bits(selected));
 }
 
 // --- combinations of segments -------------------------------------------------------------
@@ -362,8 +362,8 @@ bool TupleHit(const std::uint16_t* r, const unsigned* s) {
 }
 
 template <int K, bool Windows>
-std::unique_ptr<TCombFilter> MakeTupleFilter(const std::array<std::uint8_t, 256>& codes,
-                                             std::shared_ptr<const TTupleTable> table) {
+std::unique_ptr<TCombFilter> MakeSegmentTupleFilter(const std::array<std::uint8_t, 256>& codes,
+                                                    std::shared_ptr<const TTupleTable> table) {
     return MakeCodeTupleFilter(
         codes, [&table](const unsigned* s) { return TupleHit<K, Windows>(table->data(), s); });
 }
@@ -434,17 +434,17 @@ std::unique_ptr<TCombFilter> TCustomSegmCombStat::PrepareFilter(const TStatDrawA
     const auto& codes = Segments().Table();
     switch (m_length * 2 + (m_windows ? 1 : 0)) {
         case 4:
-            return MakeTupleFilter<2, false>(codes, std::move(table));
+            return MakeSegmentTupleFilter<2, false>(codes, std::move(table));
         case 5:
-            return MakeTupleFilter<2, true>(codes, std::move(table));
+            return MakeSegmentTupleFilter<2, true>(codes, std::move(table));
         case 6:
-            return MakeTupleFilter<3, false>(codes, std::move(table));
+            return MakeSegmentTupleFilter<3, false>(codes, std::move(table));
         case 7:
-            return MakeTupleFilter<3, true>(codes, std::move(table));
+            return MakeSegmentTupleFilter<3, true>(codes, std::move(table));
         case 8:
-            return MakeTupleFilter<4, false>(codes, std::move(table));
+            return MakeSegmentTupleFilter<4, false>(codes, std::move(table));
         default:
-            return MakeTupleFilter<4, true>(codes, std::move(table));
+            return MakeSegmentTupleFilter<4, true>(codes, std::move(table));
     }
 }
 

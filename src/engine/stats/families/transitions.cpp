@@ -6,12 +6,13 @@
 #include "engine/core/game.h"
 #include "engine/core/messages.h"
 #include "engine/stats/families/channels.h"
+#include "engine/stats/families/family_helpers.h"
 #include "engine/stats/families/segments.h"
 
 namespace mv {
 namespace {
 
-constexpr int kGroup = 10;
+constexpr int kTransitionsGroup = 10;
 
 std::pair<int, int> ChannelCountRange(const TConfigData& config) {
     if (config.ChannelSize <= 0) return {0, -1};
@@ -27,7 +28,7 @@ std::pair<int, int> SegmentCountRange(const TConfigData& config) {
     return {low, high};
 }
 
-TItemTable ItemsOf(TChainItems kind, const TConfigData& config) {
+TItemTable ChainItemTable(TChainItems kind, const TConfigData& config) {
     switch (kind) {
         case TChainItems::Channels:
             return ChannelItems(config);
@@ -61,7 +62,7 @@ TCustomChainStat::TCustomChainStat(const TStatEnvironment& env, int index, TChai
       m_shape(shape),
       m_inside(inside),
       m_channelSize(ChannelSizeOf(*env.Config)),
-      m_items(ItemsOf(items, *env.Config)),
+      m_items(ChainItemTable(items, *env.Config)),
       m_channels(ChannelItems(*env.Config)) {}
 
 std::string TCustomChainStat::ValueText(const TStatValueRec& value) const {
@@ -245,7 +246,7 @@ std::unique_ptr<TCombFilter> TCustomChainStat::PrepareFilter(const TStatDrawArra
                                           .Code = CodeText,                          \
                                           .Caption = CaptionText,                    \
                                           .HelpCode = HelpText,                      \
-                                          .Group = kGroup,                           \
+                                          .Group = kTransitionsGroup,                \
                                           .Flags = FlagBits,                         \
                                           .HasValueList = false,                     \
                                           .IndexRange = Range,                       \
@@ -255,9 +256,6 @@ std::unique_ptr<TCombFilter> TCustomChainStat::PrepareFilter(const TStatDrawArra
 constexpr unsigned kD = sfReference;
 constexpr unsigned kSD = sfPositional | sfReference;
 constexpr std::pair<int, int> (*kNoRange)(const TConfigData&) = nullptr;
-std::pair<int, int> PositionRange(const TConfigData&) {
-    return {1, NumbersInDraw};
-}
 
 MV_CHAIN_DESCRIPTOR(TstChain2DrawsAll, "SDV2", TMsg::CapChainNumbers2, nullptr, kD, kNoRange)
 MV_CHAIN_DESCRIPTOR(TstChain2DrawsPos, "SDP2", TMsg::CapChainNumbers2Pos, nullptr, kSD, kNoRange)
@@ -301,12 +299,12 @@ MV_CHAIN_DESCRIPTOR(TstChain3SgmCnt, "SS3C%d", TMsg::CapChainSegmentCount3, "SS3
 
 #undef MV_CHAIN_DESCRIPTOR
 
-#define MV_CHAIN_CONSTRUCTOR(Class, ...)                 \
-    Class::Class(const TStatEnvironment& env, int index) \
-        : TCustomChainStat(env, index, __VA_ARGS__) {}
+// Items and Shape name enumerators of TChainItems and TChainShape.
+#define MV_CHAIN_CONSTRUCTOR(Class, Items, Draws, Shape, ...)     \
+    Class::Class(const TStatEnvironment& env, int index)          \
+        : TCustomChainStat(env, index, TChainItems::Items, Draws, \
+                           TChainShape::Shape __VA_OPT__(, ) __VA_ARGS__) {}
 
-using enum TChainItems;
-using enum TChainShape;
 MV_CHAIN_CONSTRUCTOR(TstChain2DrawsAll, Numbers, 2, Anywhere)
 MV_CHAIN_CONSTRUCTOR(TstChain2DrawsPos, Numbers, 2, Positions)
 MV_CHAIN_CONSTRUCTOR(TstChain2Pos, Numbers, 2, OnePosition)
