@@ -36,6 +36,10 @@
 #include "gui/views/week_tab.h"
 #include "gui_test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace analysis_views_test {
+
 using namespace mv;
 using namespace mv::gui;
 
@@ -419,4 +423,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TAnalysisViewsTest)
+
+}  // namespace analysis_views_test
+
 #include "analysis_views_test.moc"

@@ -15,6 +15,10 @@
 #include "gui/support/messages.h"
 #include "gui_test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace archive_check_test {
+
 using namespace mv;
 using namespace mv::gui;
 
@@ -70,4 +74,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TArchiveCheckTest)
+
+}  // namespace archive_check_test
+
 #include "archive_check_test.moc"

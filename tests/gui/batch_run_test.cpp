@@ -15,6 +15,10 @@
 #include "gui_test_support.h"
 #include "operator_site.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace batch_run_test {
+
 using namespace mv;
 using namespace mv::gui;
 
@@ -58,7 +62,9 @@ TRun RunProgram(const QString& dir, const QString& switchArg, const QString& pla
 
 }  // namespace
 
-Q_DECLARE_METATYPE(TSetup)
+}  // namespace batch_run_test
+Q_DECLARE_METATYPE(batch_run_test::TSetup)
+namespace batch_run_test {
 
 class TBatchRunTest : public QObject {
     Q_OBJECT
@@ -161,4 +167,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TBatchRunTest)
+
+}  // namespace batch_run_test
+
 #include "batch_run_test.moc"

@@ -37,6 +37,10 @@
 #include "operator_site.h"
 #include "test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace catalog_panel_test {
+
 using namespace mv;
 using namespace mv::gui;
 namespace fs = std::filesystem;
@@ -444,4 +448,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TCatalogPanelTest)
+
+}  // namespace catalog_panel_test
+
 #include "catalog_panel_test.moc"

@@ -24,6 +24,10 @@
 #include "gui/support/sortable_list.h"
 #include "gui_test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace combs_tab_test {
+
 using namespace mv;
 using namespace mv::gui;
 
@@ -151,4 +155,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TCombsTabTest)
+
+}  // namespace combs_tab_test
+
 #include "combs_tab_test.moc"

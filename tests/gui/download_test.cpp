@@ -22,6 +22,10 @@
 #include "gui_test_support.h"
 #include "operator_site.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace download_test {
+
 using namespace mv;
 using namespace mv::gui;
 
@@ -145,4 +149,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TDownloadTest)
+
+}  // namespace download_test
+
 #include "download_test.moc"

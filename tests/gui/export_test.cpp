@@ -23,6 +23,10 @@
 #include "gui/support/messages.h"
 #include "gui_test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace export_test {
+
 using namespace mv;
 using namespace mv::gui;
 
@@ -209,4 +213,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TExportTest)
+
+}  // namespace export_test
+
 #include "export_test.moc"

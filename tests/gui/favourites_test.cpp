@@ -22,6 +22,10 @@
 #include "gui/support/messages.h"
 #include "gui_test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace favourites_test {
+
 using namespace mv;
 using namespace mv::gui;
 
@@ -212,4 +216,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TFavouritesTest)
+
+}  // namespace favourites_test
+
 #include "favourites_test.moc"

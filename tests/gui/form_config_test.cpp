@@ -12,6 +12,10 @@
 #include "gui/support/messages.h"
 #include "gui_test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace form_config_test {
+
 using namespace mv;
 using namespace mv::gui;
 
@@ -256,4 +260,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TFormConfigTest)
+
+}  // namespace form_config_test
+
 #include "form_config_test.moc"

@@ -18,6 +18,10 @@
 #include "gui/support/messages.h"
 #include "gui_test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace form_shredding_test {
+
 using namespace mv;
 using namespace mv::gui;
 
@@ -99,4 +103,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TFormShreddingTest)
+
+}  // namespace form_shredding_test
+
 #include "form_shredding_test.moc"

@@ -22,6 +22,10 @@
 #include "gui/support/messages.h"
 #include "gui_test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace help_test {
+
 using namespace mv;
 using namespace mv::gui;
 
@@ -233,4 +237,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(THelpTest)
+
+}  // namespace help_test
+
 #include "help_test.moc"

@@ -30,6 +30,10 @@
 #include "gui_test_support.h"
 #include "tr_texts.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace languages_test {
+
 using namespace mv;
 using namespace mv::gui;
 
@@ -405,4 +409,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TLanguagesTest)
+
+}  // namespace languages_test
+
 #include "languages_test.moc"

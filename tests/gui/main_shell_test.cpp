@@ -38,6 +38,10 @@
 #include "gui/views/analysis_commands.h"
 #include "gui_test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace main_shell_test {
+
 using namespace mv;
 using namespace mv::gui;
 
@@ -434,4 +438,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TMainShellTest)
+
+}  // namespace main_shell_test
+
 #include "main_shell_test.moc"

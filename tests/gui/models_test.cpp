@@ -26,6 +26,10 @@
 #include "gui_test_support.h"
 #include "test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace models_test {
+
 using namespace mv;
 using namespace mv::gui;
 using namespace Qt::StringLiterals;
@@ -143,7 +147,9 @@ enum TListOp {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(TListOp)
+}  // namespace models_test
+Q_DECLARE_METATYPE(models_test::TListOp)
+namespace models_test {
 
 class TModelsTest : public QObject {
     Q_OBJECT
@@ -491,4 +497,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TModelsTest)
+
+}  // namespace models_test
+
 #include "models_test.moc"

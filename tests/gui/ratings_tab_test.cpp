@@ -28,6 +28,10 @@
 #include "gui/views/chart_window.h"
 #include "gui_test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace ratings_tab_test {
+
 using namespace mv;
 using namespace mv::gui;
 
@@ -377,4 +381,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TRatingsTabTest)
+
+}  // namespace ratings_tab_test
+
 #include "ratings_tab_test.moc"

@@ -28,6 +28,10 @@
 #include "gui/support/messages.h"
 #include "gui_test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace regulars_tab_test {
+
 using namespace mv;
 using namespace mv::gui;
 
@@ -291,4 +295,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TRegularsTabTest)
+
+}  // namespace regulars_tab_test
+
 #include "regulars_tab_test.moc"

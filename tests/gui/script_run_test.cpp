@@ -28,6 +28,10 @@
 #include "gui/support/messages.h"
 #include "gui_test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace script_run_test {
+
 using namespace mv;
 using namespace mv::gui;
 
@@ -298,4 +302,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TScriptRunTest)
+
+}  // namespace script_run_test
+
 #include "script_run_test.moc"

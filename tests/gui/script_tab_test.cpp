@@ -23,6 +23,10 @@
 #include "gui_test_support.h"
 #include "test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace script_tab_test {
+
 using namespace mv;
 using namespace mv::gui;
 
@@ -265,4 +269,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TScriptTabTest)
+
+}  // namespace script_tab_test
+
 #include "script_tab_test.moc"

@@ -25,6 +25,10 @@
 #include "gui/support/sortable_list.h"
 #include "gui_test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace shortcuts_test {
+
 using namespace mv;
 using namespace mv::gui;
 
@@ -184,4 +188,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TShortcutsTest)
+
+}  // namespace shortcuts_test
+
 #include "shortcuts_test.moc"

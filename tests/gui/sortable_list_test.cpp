@@ -16,6 +16,10 @@
 #include "gui/support/window_settings.h"
 #include "gui_test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace sortable_list_test {
+
 using namespace mv::gui;
 using namespace Qt::StringLiterals;
 
@@ -462,5 +466,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TSortableListTest)
+
+}  // namespace sortable_list_test
 
 #include "sortable_list_test.moc"

@@ -38,6 +38,10 @@
 #include "gui/views/chart_window.h"
 #include "gui_test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace stakes_tab_test {
+
 using namespace mv;
 using namespace mv::gui;
 
@@ -503,4 +507,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TStakesTabTest)
+
+}  // namespace stakes_tab_test
+
 #include "stakes_tab_test.moc"

@@ -18,6 +18,10 @@
 #include "gui/support/messages.h"
 #include "gui_test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace stats_tab_test {
+
 using namespace mv;
 using namespace mv::gui;
 
@@ -97,4 +101,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TStatsTabTest)
+
+}  // namespace stats_tab_test
+
 #include "stats_tab_test.moc"

@@ -19,6 +19,10 @@
 #include "gui/support/messages.h"
 #include "gui_test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace subsystem_commands_test {
+
 using namespace mv;
 using namespace mv::gui;
 
@@ -131,4 +135,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TSubsystemCommandsTest)
+
+}  // namespace subsystem_commands_test
+
 #include "subsystem_commands_test.moc"

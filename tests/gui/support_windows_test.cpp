@@ -13,6 +13,10 @@
 #include "gui/support/wait_window.h"
 #include "gui_test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace support_windows_test {
+
 using namespace mv::gui;
 
 namespace {
@@ -177,5 +181,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TSupportWindowsTest)
+
+}  // namespace support_windows_test
 
 #include "support_windows_test.moc"

@@ -39,6 +39,10 @@
 #include "operator_site.h"
 #include "test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace systems_tab_test {
+
 using namespace mv;
 using namespace mv::gui;
 namespace fs = std::filesystem;
@@ -506,4 +510,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TSystemsTabTest)
+
+}  // namespace systems_tab_test
+
 #include "systems_tab_test.moc"

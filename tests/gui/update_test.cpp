@@ -21,6 +21,10 @@
 #include "gui/update/update_commands.h"
 #include "gui_test_support.h"
 
+// The file's own namespace keeps its helpers apart from those of the other GUI tests, which are
+// compiled with it in one unit.
+namespace update_test {
+
 using namespace mv;
 using namespace mv::gui;
 namespace fs = std::filesystem;
@@ -168,4 +172,7 @@ private slots:
 };
 
 MV_GUI_TEST_MAIN(TUpdateTest)
+
+}  // namespace update_test
+
 #include "update_test.moc"
