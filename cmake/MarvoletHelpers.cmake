@@ -85,6 +85,12 @@ function(mv_gui_tests)
     target_link_libraries(test_gui PRIVATE marvolet_gui marvolet_engine Qt6::Test
         marvolet_testsupport marvolet_settings)
     set_target_properties(test_gui PROPERTIES AUTOMOC ON)
+    # In a unity batch GCC takes the test sources for headers and reports a test class whose
+    # lambda captures a helper of the file's anonymous namespace; each file is still compiled
+    # into this one program only, so nothing can be linked twice.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(test_gui PRIVATE -Wno-subobject-linkage)
+    endif()
     foreach(test_file IN LISTS ARGN)
         get_filename_component(name "${test_file}" NAME_WE)
         add_test(NAME gui.${name} COMMAND test_gui ${name})
