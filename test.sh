@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds what the tests run (Debug, -O1, AddressSanitizer and UndefinedBehaviorSanitizer) and
+# Builds what the tests run (Debug, the engine at -O1, AddressSanitizer and UBSan) and
 # runs every test through ctest (GUI tests on the offscreen platform). Arguments go to ctest:
 # `./test.sh -LE full-set` leaves out the tests that walk the full set of combinations,
 # `./test.sh -R engine.stats` runs one subsystem. Prints where the time went: the build, the
