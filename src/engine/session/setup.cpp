@@ -1,5 +1,7 @@
 #include "engine/session/setup.h"
 
+#include "engine/support/config_file.h"
+
 namespace mv {
 
 void LoadAnalysisSettings(TWorkspace& ws) {
@@ -27,6 +29,11 @@ TStatTableRequest StatRequest(const TWorkspace& ws, int methodIndex, int windowL
     request.WindowLength = windowLength;
     request.Sorted = ws.SortedDraws();
     return request;
+}
+
+void ChangeProxy(TWorkspace& ws, const TProxy& proxy) {
+    ws.Proxy = proxy;
+    SaveProxySettings(ws.Paths().Config(), ws.Proxy);
 }
 
 }  // namespace mv

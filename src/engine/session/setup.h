@@ -23,6 +23,10 @@ void LoadAnalysisSettings(TWorkspace& ws);
 // when the names file could not be read; the class captions are used then.
 std::optional<std::string> LoadMethodRegistry(TWorkspace& ws);
 
+// The proxy settings in force from now on, stored in the configuration file. Throws EError
+// when the file cannot be written (the workspace keeps the new settings).
+void ChangeProxy(TWorkspace& ws, const TProxy& proxy);
+
 // The statistics request for a method over the window of `windowLength` draws ending at the
 // latest visible draw, with the workspace's sorting.
 TStatTableRequest StatRequest(const TWorkspace& ws, int methodIndex, int windowLength);

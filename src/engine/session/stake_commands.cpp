@@ -182,4 +182,8 @@ void AppendStakeRecords(TWorkspace& ws, std::span<const TStakeRecord> recs) {
     if (!recs.empty()) TStakeCommandAccess::Stakes(ws).AppendMany(recs);
 }
 
+void SetStakesLogging(TWorkspace& ws, bool on) {
+    ws.StakesLogEnabled = on;
+}
+
 }  // namespace mv

@@ -29,6 +29,9 @@ TStakeRecord NewStakeRecord(const TWorkspace& ws, TStakeKind kind,
 // stakes logs when ws.StakesLogEnabled, the ratings' feed; raises chStakes.
 TStakeCheckResult CheckAndRefreshStakes(TWorkspace& ws);
 
+// Whether later checks write the stakes logs.
+void SetStakesLogging(TWorkspace& ws, bool on);
+
 // Single form: status "Создание ставки..."; AddStakes for `draws` draws, then check and
 // refresh.
 TStakeCheckResult AddStake(TWorkspace& ws, const TStakeRecord& rec, int draws);

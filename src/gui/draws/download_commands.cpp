@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/errors.h"
+#include "engine/session/setup.h"
 #include "engine/session/stake_commands.h"
 #include "engine/session/workspace.h"
 #include "engine/support/config_file.h"
@@ -102,9 +103,8 @@ void TDownloadCommands::EditProxy() {
         TWorkspace& ws = m_host.Workspace();
         TFormProxy dialog(ws.Proxy, m_host.Window());
         if (!m_host.ExecDialog(dialog, {})) return;
-        ws.Proxy = dialog.Result();
         TStatusGuard status(m_host.Hooks(), ConfigSaveStatus);
-        SaveProxySettings(ws.Paths().Config(), ws.Proxy);
+        ChangeProxy(ws, dialog.Result());
     });
 }
 

@@ -132,7 +132,7 @@ void TStakesCommands::BuildActions() {
             {"LogStakes", Tr("Журналы ставок"), "", idle,
              [this] {
                  const bool on = !m_workspace.StakesLogEnabled;
-                 m_workspace.StakesLogEnabled = on;
+                 SetStakesLogging(m_workspace, on);
                  m_host.Action(QStringLiteral("LogStakes"))->setChecked(on);
                  m_host.StoreSetting(MainWindowKey::StakesLogEnabled, on);
              }},
@@ -294,7 +294,7 @@ void TStakesCommands::ShowProfitChart() {
 }
 
 void TStakesCommands::RestoreSettings(const TWindowSettings& settings) {
-    m_workspace.StakesLogEnabled = ReadMainFlag(settings, MainWindowKey::StakesLogEnabled);
+    SetStakesLogging(m_workspace, ReadMainFlag(settings, MainWindowKey::StakesLogEnabled));
     m_host.Action(QStringLiteral("LogStakes"))->setChecked(m_workspace.StakesLogEnabled);
     m_scrollEnabled = ReadMainFlag(settings, MainWindowKey::StakesScrollEnabled);
     m_host.Action(QStringLiteral("StakesScroll"))->setChecked(m_scrollEnabled);
